@@ -1,0 +1,4 @@
+// The About window with the program's credits.
+#include "app/about_window.h"
+
+void ShowAboutWindow() {}

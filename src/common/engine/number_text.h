@@ -1,0 +1,71 @@
+// Numbers held as text: character checks, text-to-number conversions and the number format.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace nm {
+
+// Every fault a handler must stop at carries the exact English text of its report,
+// without the closing full stop (the report adds it).
+class NumericError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is no number of the wanted kind.
+class ConversionError : public NumericError {
+  public:
+    using NumericError::NumericError;
+};
+
+// Division by zero, invalid operation or overflow of a checked operation.
+class FloatingPointError : public NumericError {
+  public:
+    using NumericError::NumericError;
+};
+
+// Reading a character of an empty text.
+class IndexError : public NumericError {
+  public:
+    IndexError() : NumericError("Range check error") {}
+};
+
+// Digits, comma, minus and point in any order and number; the empty text passes.
+bool NumericTextCheck(const std::string& text);
+
+// How one member of the stricter check family treats the edges of its input.
+struct SignedDecimalEdges {
+    enum class Empty { Fails, IndexError };
+    Empty empty = Empty::Fails;
+    bool loneMinusPasses = true;
+};
+
+// The stricter check: an optional leading minus, digits and at most one comma, never a point.
+// A lone minus and a trailing comma pass unless the edges say otherwise.
+bool SignedDecimalCheck(const std::string& text, SignedDecimalEdges edges = {});
+
+// Members of the family, by the windows that use them.
+inline constexpr SignedDecimalEdges kIntegrationEdges{SignedDecimalEdges::Empty::Fails, true};
+inline constexpr SignedDecimalEdges kPowerMethodEdges{SignedDecimalEdges::Empty::IndexError, true};
+inline constexpr SignedDecimalEdges kDirectMethodsEdges{SignedDecimalEdges::Empty::IndexError,
+                                                        false};
+inline constexpr SignedDecimalEdges kInterpolationEdges{SignedDecimalEdges::Empty::IndexError,
+                                                        true};
+
+// Text to double with the comma as decimal separator; throws ConversionError.
+double ParseFloat(const std::string& text);
+// Text to 32-bit integer: optional sign and digits, nothing else; throws ConversionError.
+std::int32_t ParseInt(const std::string& text);
+
+// The general number format: 15 significant digits, shortest form, comma separator,
+// fixed for 1E-4 <= |x| < 1E15 and zero, exponent form otherwise; INF, -INF, NAN.
+std::string FormatGeneral(double value);
+// Decimal integer text, "-" for negatives, no grouping.
+std::string FormatInteger(long long value);
+
+// The value as it reads back from its displayed text.
+double RoundTrip(double value);
+
+} // namespace nm

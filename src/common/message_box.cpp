@@ -1,0 +1,75 @@
+// Every message box of the program, and the program's one way to end; both replaceable by tests.
+#include "common/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace nm {
+namespace {
+
+MessageHandler& CurrentMessageHandler() {
+    static MessageHandler handler;
+    return handler;
+}
+
+std::function<void()>& CurrentTerminateHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+QMessageBox::Icon ToQt(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QString ApplicationTitle() { return QStringLiteral("Αριθμητικές μέθοδοι"); }
+
+void ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
+    if (const auto& handler = CurrentMessageHandler()) {
+        handler(text, title, icon);
+        return;
+    }
+    QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void SetMessageHandler(MessageHandler handler) { CurrentMessageHandler() = std::move(handler); }
+
+void ShowErrorReport(const QString& message) {
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    ShowMessage(text, ApplicationTitle(), MessageIcon::Error);
+}
+
+void ShowErrorReport(const std::exception& error) {
+    ShowErrorReport(QString::fromUtf8(error.what()));
+}
+
+void TerminateApplication() {
+    if (const auto& handler = CurrentTerminateHandler()) {
+        handler();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void SetTerminateHandler(std::function<void()> handler) {
+    CurrentTerminateHandler() = std::move(handler);
+}
+
+} // namespace nm

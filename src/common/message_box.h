@@ -1,0 +1,32 @@
+// Every message box of the program, and the program's one way to end; both replaceable by tests.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace nm {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+using MessageHandler =
+    std::function<void(const QString& text, const QString& title, MessageIcon icon)>;
+
+// The application's name, the title of the standard error report.
+QString ApplicationTitle();
+
+// Shows a task-modal box with one OK button, or hands it to the replacing handler.
+void ShowMessage(const QString& text, const QString& title, MessageIcon icon);
+// An empty handler restores the real message box.
+void SetMessageHandler(MessageHandler handler);
+
+// The standard error report of a failed handler: the fault's text with a full stop, the
+// application's name as title, the error icon.
+void ShowErrorReport(const std::exception& error);
+void ShowErrorReport(const QString& message);
+
+// Ends the program with exit status 0; a test replaces it to observe the request.
+void TerminateApplication();
+void SetTerminateHandler(std::function<void()> handler);
+
+} // namespace nm

@@ -1,0 +1,155 @@
+// The base of every method window: fixed client area, the common menu commands, closing rule.
+#include "common/method_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <vector>
+
+#include "app/about_window.h"
+#include "app/help_viewer.h"
+#include "common/handler_guard.h"
+#include "common/message_box.h"
+
+namespace nm {
+namespace {
+
+// One application-wide filter: a ShortcutOverride for a registered plain key is declined on
+// behalf of the focused field, so the shortcut map triggers the window's command.
+class PlainKeyFilter : public QObject {
+  public:
+    struct Entry {
+        QPointer<QWidget> window;
+        QPointer<QAction> action;
+    };
+
+    static PlainKeyFilter& Instance() {
+        static PlainKeyFilter* filter = [] {
+            auto* f = new PlainKeyFilter(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        return *filter;
+    }
+
+    void Add(QWidget* window, QAction* action) { entries_.push_back({window, action}); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (mods != Qt::NoModifier)
+            return false;
+        for (const Entry& e : entries_) {
+            if (!e.window || !e.action || widget->window() != e.window)
+                continue;
+            if (e.action->shortcut() == QKeySequence(key->key())) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    using QObject::QObject;
+    std::vector<Entry> entries_;
+};
+
+} // namespace
+
+void RegisterPlainKeyCommand(QWidget* window, QAction* action) {
+    PlainKeyFilter::Instance().Add(window, action);
+}
+
+void CentreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+MethodWindow::MethodWindow(const char* objectName, const QString& caption, QSize clientSize,
+                           QWidget* parent)
+    : QMainWindow(parent), client_(new QWidget(this)) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(clientSize);
+    setCentralWidget(client_);
+    menuBar()->setNativeMenuBar(false);
+}
+
+QMenu* MethodWindow::AddMenu(const char* objectName, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(objectName));
+    return menu;
+}
+
+QAction* MethodWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
+                                  const QKeySequence& key, std::function<void()> handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(objectName));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    ConnectGuarded(action, &QAction::triggered, this, std::move(handler));
+    // Actions in a menu bar are found by the shortcut map through the window as well.
+    addAction(action);
+    if (key.count() == 1 && (key[0].keyboardModifiers() & ~Qt::ShiftModifier) == Qt::NoModifier &&
+        key[0].key() >= Qt::Key_A && key[0].key() <= Qt::Key_Z)
+        RegisterPlainKeyCommand(this, action);
+    return action;
+}
+
+QAction* MethodWindow::AddReturnCommand(QMenu* menu, const char* objectName,
+                                        const QString& caption, const QKeySequence& key,
+                                        std::function<QWidget*()> target) {
+    return AddCommand(menu, objectName, caption, key,
+                      [this, target = std::move(target)] { ReturnTo(target()); });
+}
+
+QAction* MethodWindow::AddExitCommand(QMenu* menu, const char* objectName,
+                                      const QString& caption) {
+    return AddCommand(menu, objectName, caption, {}, [] { TerminateApplication(); });
+}
+
+QAction* MethodWindow::AddHelpCommand(QMenu* menu, const char* objectName,
+                                      const QString& caption, const QKeySequence& key,
+                                      std::function<QString()> page) {
+    return AddCommand(menu, objectName, caption, key,
+                      [page = std::move(page)] { OpenHelpPage(page()); });
+}
+
+QAction* MethodWindow::AddAboutCommand(QMenu* menu, const char* objectName,
+                                       const QString& caption) {
+    return AddCommand(menu, objectName, caption, {}, [] { ShowAboutWindow(); });
+}
+
+void MethodWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    TerminateApplication();
+}
+
+void MethodWindow::ReturnTo(QWidget* target) {
+    hide();
+    if (target)
+        target->show();
+}
+
+} // namespace nm

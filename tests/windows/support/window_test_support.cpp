@@ -1,0 +1,32 @@
+// Shared helpers of the window tests: recorded message boxes, terminate requests, lookups.
+#include "window_test_support.h"
+
+#include <QApplication>
+
+#include "app/window_set.h"
+
+MessageRecorder::MessageRecorder() {
+    nm::SetMessageHandler([this](const QString& text, const QString& title, nm::MessageIcon icon) {
+        messages.push_back({text, title, icon});
+    });
+}
+
+MessageRecorder::~MessageRecorder() { nm::SetMessageHandler({}); }
+
+QStringList MessageRecorder::Texts() const {
+    QStringList texts;
+    for (const auto& m : messages)
+        texts << m.text;
+    return texts;
+}
+
+TerminateRecorder::TerminateRecorder() {
+    nm::SetTerminateHandler([this] { ++count; });
+}
+
+TerminateRecorder::~TerminateRecorder() { nm::SetTerminateHandler({}); }
+
+void EnsureWindowSet() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    CreateWindowSet();
+}

@@ -1,0 +1,49 @@
+// Shared helpers of the window tests: recorded message boxes, terminate requests, lookups.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <QtTest>
+
+#include "common/message_box.h"
+
+struct RecordedMessage {
+    QString text;
+    QString title;
+    nm::MessageIcon icon;
+};
+
+// Records every message box instead of showing it, for the lifetime of the recorder.
+class MessageRecorder {
+  public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    QList<RecordedMessage> messages;
+    void Clear() { messages.clear(); }
+    QStringList Texts() const;
+    // The last message's text, or an empty text when none was shown.
+    QString Last() const { return messages.isEmpty() ? QString() : messages.back().text; }
+};
+
+// Counts terminate requests instead of ending the test program.
+class TerminateRecorder {
+  public:
+    TerminateRecorder();
+    ~TerminateRecorder();
+    int count = 0;
+};
+
+// Creates the program's window set once per test executable.
+void EnsureWindowSet();
+
+// The named child of a window; fails the test when it is missing.
+template <class T> T* Child(QWidget* window, const char* name) {
+    T* child = window->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qWarning("missing control %s in %s", name, qPrintable(window->objectName()));
+    return child;
+}
