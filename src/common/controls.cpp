@@ -1,0 +1,62 @@
+// Small factories for the controls every window places at fixed positions on its client area.
+#include "common/controls.h"
+
+namespace nm {
+namespace {
+
+template <class T> T* Place(T* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    return Place(new QLabel(text, parent), name, geometry);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry, bool readOnly) {
+    auto* edit = Place(new QLineEdit(parent), name, geometry);
+    if (readOnly)
+        MarkAsResultField(edit);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry) {
+    auto* button = Place(new QPushButton(text, parent), name, geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title,
+                     const QRect& geometry) {
+    return Place(new QGroupBox(title, parent), name, geometry);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry) {
+    return Place(new QCheckBox(text, parent), name, geometry);
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry) {
+    return Place(new QRadioButton(text, parent), name, geometry);
+}
+
+QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* frame = Place(new QFrame(parent), name, geometry);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+void MarkAsResultField(QLineEdit* field) {
+    field->setReadOnly(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window).lighter(104));
+    field->setPalette(palette);
+}
+
+} // namespace nm

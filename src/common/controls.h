@@ -1,0 +1,33 @@
+// Small factories for the controls every window places at fixed positions on its client area.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+
+namespace nm {
+
+// Each factory names the control (its objectName), parents it and places it.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry,
+                    bool readOnly = false);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry);
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title,
+                     const QRect& geometry);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry);
+QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& geometry);
+
+// Read-only result fields take the window colour so that they read as output, not input.
+void MarkAsResultField(QLineEdit* field);
+
+} // namespace nm
