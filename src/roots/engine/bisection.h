@@ -1,0 +1,20 @@
+// The bisection method: whole runs and single steps on a bracketing interval.
+#pragma once
+
+#include "roots/engine/root_common.h"
+
+namespace nm {
+
+// Halves [a, b] until n midpoints were computed or two successive midpoints differ by less
+// than eps (the first comparison is with a). At least one midpoint is always computed.
+BracketRun RunBisection(const RootFunction& f, double a, double b, int n, double eps);
+
+// The first press of a stepped run: the condition test, then the first midpoint.
+BracketStep BisectionFirstStep(const RootFunction& f, double a, double b, int n, double eps);
+
+// A later press, from the values the window reads back from its fields: the shown count,
+// the bounds and the previous midpoint. No condition test.
+BracketStep BisectionNextStep(const RootFunction& f, int count, int n, double eps, double a,
+                              double b, double previous);
+
+} // namespace nm

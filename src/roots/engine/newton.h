@@ -1,0 +1,36 @@
+// The Newton-Raphson method: whole runs and single steps from one starting value.
+#pragma once
+
+#include "roots/engine/root_common.h"
+
+namespace nm {
+
+// x - f(x)/f'(x), or nothing when f'(x) is zero (or not a number).
+std::optional<double> NewtonPoint(const RootFunction& f, const RootFunction& derivative, double x);
+
+struct NewtonRun {
+    Verdict verdict = Verdict::Converges;
+    bool zeroDerivative = false;
+    std::optional<double> first; // the first iterate, if one was computed
+    std::optional<double> last;  // the last iterate, if one was computed
+    int count = 0;
+};
+
+struct NewtonStep {
+    bool zeroDerivative = false;
+    std::optional<double> point;    // the new iterate; empty on a zero derivative
+    int count = 0;                  // the count to show
+    std::optional<Verdict> verdict; // empty: stepping goes on
+};
+
+// Iterates from x0 until n iterates, two successive points closer than eps, or a zero
+// derivative (which never converges).
+NewtonRun RunNewton(const RootFunction& f, const RootFunction& derivative, double x0, int n,
+                    double eps);
+NewtonStep NewtonFirstStep(const RootFunction& f, const RootFunction& derivative, double x0, int n,
+                           double eps);
+// From the shown last iterate and count.
+NewtonStep NewtonNextStep(const RootFunction& f, const RootFunction& derivative, int count, int n,
+                          double eps, double x);
+
+} // namespace nm

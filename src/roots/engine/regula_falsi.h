@@ -1,0 +1,17 @@
+// The regula falsi method: whole runs and single steps on a bracketing interval.
+#pragma once
+
+#include "roots/engine/root_common.h"
+
+namespace nm {
+
+// Where the chord through (a, f(a)) and (b, f(b)) meets the x axis.
+double ChordPoint(const RootFunction& f, double a, double b);
+
+// As bisection, with the chord point in place of the midpoint.
+BracketRun RunRegulaFalsi(const RootFunction& f, double a, double b, int n, double eps);
+BracketStep RegulaFalsiFirstStep(const RootFunction& f, double a, double b, int n, double eps);
+BracketStep RegulaFalsiNextStep(const RootFunction& f, int count, int n, double eps, double a,
+                                double b, double previous);
+
+} // namespace nm

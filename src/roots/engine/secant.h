@@ -1,0 +1,37 @@
+// The secant method: whole runs and single steps from two starting values.
+#pragma once
+
+#include "roots/engine/root_common.h"
+
+namespace nm {
+
+// Where the secant through (u, f(u)) and (v, f(v)) meets the x axis. Equal function values
+// are a floating-point division by zero (0/0, for two equal points, an invalid operation).
+double SecantPoint(const RootFunction& f, double u, double v);
+
+struct SecantRun {
+    bool conditionFailed = false; // f(X0)*f(X1) >= 0; nothing else is set
+    Verdict verdict = Verdict::Converges;
+    double first = 0.0;
+    double last = 0.0;     // the extracted root
+    double previous = 0.0; // the point before the last (X0 after a single point)
+    int count = 0;
+};
+
+struct SecantStep {
+    bool conditionFailed = false; // first step only; nothing else is set
+    double previous = 0.0;        // the point to show as the previous root
+    double point = 0.0;           // the new point
+    int count = 0;
+    std::optional<Verdict> verdict; // empty: stepping goes on
+};
+
+// The first point comes from (X0, X1); the k-th from the two points before it, where the
+// point before the first is X0, not X1.
+SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double eps);
+SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, double eps);
+// From the shown previous point, last point and count.
+SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, double previous,
+                          double last);
+
+} // namespace nm
