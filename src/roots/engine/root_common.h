@@ -1,6 +1,7 @@
 // What the four root-finding methods share: the evaluated function, the verdict and its texts.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,20 @@ inline Verdict VerdictAt(int count, int limit) {
     return count == limit ? Verdict::DoesNotConverge : Verdict::Converges;
 }
 
+// Called with a point as soon as it exists. The window shows it at once, so that it stays
+// shown when a later operation of the same press fails.
+using PointShown = std::function<void(double point)>;
+
+// What a window may hook into a whole run.
+struct RunObserver {
+    // The first point, which the window shows before the run goes on.
+    PointShown firstPoint;
+    // Asked now and then with the count reached so far; returning false abandons the run (its
+    // result then says so and holds nothing else). A window uses it to stay responsive and
+    // cancellable through a run with a very large iteration limit.
+    std::function<bool(int count)> keepGoing;
+};
+
 // Which bound the newest point replaced in a bracketing method; with a zero sign product
 // neither moves and the bound fields keep their texts.
 enum class BoundChange { Unchanged, Lower, Upper };
@@ -39,15 +54,19 @@ struct BracketStep {
     bool conditionFailed = false;
     double point = 0.0; // the new midpoint or chord point
     BoundChange change = BoundChange::Unchanged;
-    double lower = 0.0; // the bounds after the step (valid when change != Unchanged)
+    double lower = 0.0; // the bounds after the step (to show when change != Unchanged)
     double upper = 0.0;
     int count = 0;                  // the count to show
-    std::optional<Verdict> verdict; // empty: stepping goes on
+    std::optional<Verdict> verdict; // empty: stepping goes on (or the fault below)
+    // A fault of the stopping test, which comes after the fields above are written: the window
+    // writes them, then raises it.
+    std::exception_ptr fault;
 };
 
 // A whole bracketing run.
 struct BracketRun {
     bool conditionFailed = false; // nothing else is set
+    bool abandoned = false;       // the observer stopped the run; nothing else is set
     Verdict verdict = Verdict::Converges;
     double first = 0.0; // the first point
     double last = 0.0;  // the extracted root

@@ -5,12 +5,14 @@
 
 namespace nm {
 
-// Where the secant through (u, f(u)) and (v, f(v)) meets the x axis. Equal function values
-// are a floating-point division by zero (0/0, for two equal points, an invalid operation).
+// Where the secant through (u, f(u)) and (v, f(v)) meets the x axis:
+// v - f(v)*((v - u)/(f(v) - f(u))), the quotient kept in extended precision. Equal function
+// values are a floating-point division by zero; two equal points (0/0) an invalid operation.
 double SecantPoint(const RootFunction& f, double u, double v);
 
 struct SecantRun {
     bool conditionFailed = false; // f(X0)*f(X1) >= 0; nothing else is set
+    bool abandoned = false;       // the observer stopped the run; nothing else is set
     Verdict verdict = Verdict::Converges;
     double first = 0.0;
     double last = 0.0;     // the extracted root
@@ -23,12 +25,16 @@ struct SecantStep {
     double previous = 0.0;        // the point to show as the previous root
     double point = 0.0;           // the new point
     int count = 0;
-    std::optional<Verdict> verdict; // empty: stepping goes on
+    std::optional<Verdict> verdict; // empty: stepping goes on (or the fault below)
+    // A fault of the stopping test, after the fields above are written: the window writes
+    // them, then raises it.
+    std::exception_ptr fault;
 };
 
 // The first point comes from (X0, X1); the k-th from the two points before it, where the
 // point before the first is X0, not X1.
-SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double eps);
+SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double eps,
+                    const RunObserver& observer = {});
 SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, double eps);
 // From the shown previous point, last point and count.
 SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, double previous,

@@ -1,0 +1,72 @@
+// The secant method: whole runs and single steps from two starting values.
+#include "roots/engine/secant.h"
+
+#include "roots/engine/extended_math.h"
+#include "roots/engine/iteration.h"
+
+namespace nm {
+
+double SecantPoint(const RootFunction& f, double u, double v) {
+    const double fv = f(v);
+    const double fu = f(u);
+    return SecantThrough(v, fv, u, fu);
+}
+
+SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double eps,
+                    const RunObserver& observer) {
+    SecantRun run;
+    if (!(SignProduct(f, x0, x1) < 0.0)) {
+        run.conditionFailed = true;
+        return run;
+    }
+    CycleSkipper<2> cycle;
+    double u = x0;
+    double v = x1;
+    double r = x0; // so that the first point's predecessor, and its comparison, is X0
+    int k = 0;
+    for (;;) {
+        const double p = r;
+        r = SecantPoint(f, u, v);
+        if (k == 0) {
+            run.first = r;
+            if (observer.firstPoint)
+                observer.firstPoint(r);
+        }
+        u = p;
+        v = r;
+        ++k;
+        if (k >= n || !StillApart(p, r, eps))
+            break;
+        if (Abandoned(observer, k))
+            return Flagged<SecantRun>(&SecantRun::abandoned);
+        k = cycle.Next({u, v}, k, n);
+    }
+    run.verdict = VerdictAt(k, n);
+    run.last = r;
+    run.previous = u;
+    run.count = k;
+    return run;
+}
+
+SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, double eps) {
+    if (!(SignProduct(f, x0, x1) < 0.0))
+        return Flagged<SecantStep>(&SecantStep::conditionFailed);
+    SecantStep step;
+    step.point = SecantPoint(f, x0, x1);
+    step.previous = x0;
+    step.count = 1;
+    DecideStep(step, x0, step.point, n, eps);
+    return step;
+}
+
+SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, double previous,
+                          double last) {
+    SecantStep step;
+    step.point = SecantPoint(f, previous, last);
+    step.previous = last;
+    step.count = count + 1;
+    DecideStep(step, last, step.point, n, eps);
+    return step;
+}
+
+} // namespace nm
