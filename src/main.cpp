@@ -2,20 +2,29 @@
 #include <QApplication>
 #include <exception>
 
+#include "app/app_style.h"
 #include "app/window_set.h"
 #include "common/message_box.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    // The hidden splash is the main window: closing any other window must not end the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    // Every way out of the program, including a failed start, ends with status 0.
     try {
-        CreateWindowSet();
-        QApplication::exec();
-    } catch (const std::exception& error) {
-        nm::ShowErrorReport(error);
+        QApplication app(argc, argv);
+        // The hidden splash is the main window: closing any other window must not end the program.
+        QApplication::setQuitOnLastWindowClosed(false);
+        try {
+            ApplyApplicationStyle();
+            CreateWindowSet();
+            StartSplashTimer();
+            QApplication::exec();
+        } catch (const std::exception& error) {
+            nm::ShowErrorReport(error);
+        } catch (...) {
+            // An unknown exception is reported like one with an empty message.
+            nm::ShowErrorReport(QString());
+        }
     } catch (...) {
-        nm::ShowErrorReport(QString());
+        // Not even the application object could be made, so nothing can be shown.
     }
     return 0;
 }

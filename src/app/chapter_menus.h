@@ -1,16 +1,142 @@
-// The chapter menus between the main menu and the method windows.
+// The chapter menus between the main menu and the method windows: one picture button a method.
 #pragma once
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
-class TForm2 : public QWidget {
+class QLabel;
+namespace nm {
+class PictureLabel;
+}
+
+// A borderless menu window: background picture, grey chapter title, prompt, and a column of
+// picture buttons (button picture, bullet, white caption, transparent hot area on top). It keeps
+// no state and is left only through its buttons.
+class ChapterMenu : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm2(QWidget* parent = nullptr) : QWidget(parent) { setObjectName("Form2"); }
+    nm::PictureLabel* Image1; // background
+    QLabel* TitleLabel;
+    QLabel* PromptLabel;
+
+  protected:
+    ChapterMenu(const char* objectName, const QString& caption, QSize clientSize,
+                const QString& background);
+
+    // Adds the next picture button of the column; the hot area is named hotName.
+    nm::PictureLabel* AddMethodButton(const char* hotName, const QString& caption,
+                                      std::function<void()> handler);
+    // The button back to the main menu, at the foot of the window.
+    nm::PictureLabel* AddReturnButton(const char* hotName, const QString& caption);
+
+    // Shows the named window, if this build has it, then hides this menu. Returns the window.
+    QWidget* OpenWindow(const char* windowName);
+    void ReturnToMainMenu();
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    nm::PictureLabel* AddButton(const char* hotName, const QString& caption, const QRect& area,
+                                const QString& face, std::function<void()> handler);
+    int nextButtonY_;
 };
 
-class TForm11 : public QWidget {
+class TForm2 : public ChapterMenu { // roots of equations
     Q_OBJECT
   public:
-    explicit TForm11(QWidget* parent = nullptr) : QWidget(parent) { setObjectName("Form11"); }
+    explicit TForm2();
+    nm::PictureLabel* Image10;
+    nm::PictureLabel* Image11;
+    nm::PictureLabel* Image12;
+    nm::PictureLabel* Image13;
+    nm::PictureLabel* Image15;
+    void Image10Click();
+    void Image11Click();
+    void Image12Click();
+    void Image13Click();
+    void Image15Click();
 };
+
+class TForm11 : public ChapterMenu { // systems of linear equations
+    Q_OBJECT
+  public:
+    explicit TForm11();
+    nm::PictureLabel* Image5;
+    nm::PictureLabel* Image6;
+    nm::PictureLabel* Image7;
+    void Image5Click();
+    void Image6Click();
+    void Image7Click();
+};
+
+class TForm17 : public ChapterMenu { // interpolation
+    Q_OBJECT
+  public:
+    explicit TForm17();
+    nm::PictureLabel* Image8;
+    nm::PictureLabel* Image10;
+    nm::PictureLabel* Image11;
+    nm::PictureLabel* Image6;
+    void Image8Click();
+    void Image10Click();
+    void Image11Click();
+    void Image6Click();
+};
+
+class TForm28 : public ChapterMenu { // interpolation by splines
+    Q_OBJECT
+  public:
+    explicit TForm28();
+    nm::PictureLabel* Image7;
+    nm::PictureLabel* Image9;
+    nm::PictureLabel* Image3;
+    void Image7Click();
+    void Image9Click();
+    void Image3Click();
+};
+
+class TForm21 : public ChapterMenu { // eigenvalues and eigenvectors
+    Q_OBJECT
+  public:
+    explicit TForm21();
+    nm::PictureLabel* Image8;
+    nm::PictureLabel* Image11;
+    nm::PictureLabel* Image12;
+    nm::PictureLabel* Image3;
+    void Image8Click();
+    void Image11Click();
+    void Image12Click();
+    void Image3Click();
+};
+
+class TForm24 : public ChapterMenu { // numerical integration
+    Q_OBJECT
+  public:
+    explicit TForm24();
+    nm::PictureLabel* Image10;
+    nm::PictureLabel* Image12;
+    nm::PictureLabel* Image13;
+    nm::PictureLabel* Image14;
+    nm::PictureLabel* Image15;
+    void Image10Click();
+    void Image12Click();
+    void Image13Click();
+    void Image14Click();
+    void Image15Click();
+};
+
+namespace nm {
+
+// The two panel colours by which a method window with two parts marks the active one: the
+// active part's group takes the button face, the other silver. The power-methods and the
+// trapezoid/Simpson windows read the same colours back to choose their help pages.
+QColor ButtonFaceColour();
+QColor SilverColour();
+void SetPanelColour(QWidget* panel, const QColor& colour);
+QColor PanelColour(const QWidget* panel);
+
+} // namespace nm

@@ -1,4 +1,153 @@
 // The help viewer: one page of the HTML folder beside the program at a time.
 #include "app/help_viewer.h"
 
-void OpenHelpPage(const QString&) {}
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/window_set.h"
+#include "common/handler_guard.h"
+#include "common/method_window.h"
+
+namespace {
+
+bool InsideFolder(const QString& folder, const QString& file) {
+    const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
+    return QDir::cleanPath(file).startsWith(root);
+}
+
+bool IsWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
+} // namespace
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    // Links are followed by the viewer itself, which keeps them inside the help folder.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    QUrl url = name;
+    if (url.isRelative())
+        url = source().resolved(name);
+    if (!url.isLocalFile() || folder_.isEmpty() || !InsideFolder(folder_, url.toLocalFile()))
+        return {};
+    return QTextBrowser::loadResource(type, url);
+}
+
+QString TForm26::HelpFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HTML"));
+}
+
+QString TForm26::PageFile(const QString& folder, const QString& page) {
+    if (page.trimmed().isEmpty() || page.contains(QLatin1Char('\\')) ||
+        page.contains(QLatin1Char(':')) || QDir::isAbsolutePath(page))
+        return {};
+    const QStringList parts = page.split(QLatin1Char('/'));
+    if (parts.contains(QStringLiteral("..")))
+        return {};
+    const QString file = QDir::cleanPath(QDir(folder).filePath(page));
+    return InsideFolder(folder, file) ? file : QString();
+}
+
+TForm26::TForm26(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("Form26"));
+    setWindowTitle(QStringLiteral("Βοήθεια"));
+    resize(1232, 684);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    WebBrowser1 = new HelpBrowser(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(WebBrowser1);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->hide();
+
+    connect(WebBrowser1, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { nm::RunGuarded([&] { FollowLink(link); }); });
+}
+
+void TForm26::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Restoring from the task bar is not a new request; only a real show navigates.
+    if (!event->spontaneous())
+        nm::RunGuarded([this] { FormShow(); });
+}
+
+void TForm26::FormShow() {
+    const QString folder = HelpFolder();
+    const QString page = Edit1->text();
+    WebBrowser1->SetFolder(folder);
+    const QString file = PageFile(folder, page);
+    if (file.isEmpty()) {
+        ShowNotice(QStringLiteral("Η σελίδα βοήθειας δεν είναι διαθέσιμη"),
+                   QStringLiteral("Το όνομα σελίδας «%1» δεν αντιστοιχεί σε σελίδα του φακέλου "
+                                  "βοήθειας HTML.")
+                       .arg(page.toHtmlEscaped()));
+        return;
+    }
+    if (!QFileInfo(file).isFile()) {
+        ShowNotice(
+            QStringLiteral("Η σελίδα βοήθειας δεν βρέθηκε"),
+            QStringLiteral("Η σελίδα «%1» δεν υπάρχει στον φάκελο βοήθειας HTML "
+                           "(%2).")
+                .arg(page.toHtmlEscaped(), QDir::toNativeSeparators(folder).toHtmlEscaped()));
+        return;
+    }
+    WebBrowser1->clearHistory();
+    WebBrowser1->setSource(QUrl::fromLocalFile(file));
+}
+
+void TForm26::ShowNotice(const QString& heading, const QString& text) {
+    WebBrowser1->clearHistory();
+    WebBrowser1->setHtml(
+        QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans', sans-serif; "
+                       "margin: 32px;\"><h2 style=\"color: #1f4e6b;\">%1</h2>"
+                       "<p style=\"font-size: 15px;\">%2</p></body></html>")
+            .arg(heading.toHtmlEscaped(), text));
+}
+
+void TForm26::FollowLink(const QUrl& link) {
+    if (IsWebAddress(link)) {
+        QDesktopServices::openUrl(link);
+        return;
+    }
+    // Anchors within the page scroll it; other local links must stay inside the help folder.
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+        WebBrowser1->scrollToAnchor(link.fragment());
+        return;
+    }
+    const QUrl target = link.isRelative() ? WebBrowser1->source().resolved(link) : link;
+    if (!target.isLocalFile())
+        return;
+    const QString file = target.toLocalFile();
+    const QString folder = HelpFolder();
+    if (!InsideFolder(folder, file))
+        return;
+    if (!QFileInfo(file).isFile()) {
+        ShowNotice(QStringLiteral("Η σελίδα βοήθειας δεν βρέθηκε"),
+                   QStringLiteral("Η σελίδα «%1» δεν υπάρχει στον φάκελο βοήθειας HTML.")
+                       .arg(QDir(folder).relativeFilePath(file).toHtmlEscaped()));
+        return;
+    }
+    WebBrowser1->setSource(target);
+}
+
+void OpenHelpPage(const QString& page) {
+    if (!Form26)
+        return;
+    Form26->hide();
+    Form26->Edit1->setText(page);
+    Form26->showMaximized();
+}

@@ -1,6 +1,16 @@
 // The program-wide window instances, created once in a fixed order and alive until exit.
 #include "app/window_set.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/about_window.h"
+#include "app/chapter_menus.h"
+#include "app/help_viewer.h"
+#include "app/main_menu.h"
+#include "app/splash_window.h"
+
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
@@ -29,7 +39,61 @@ void CreateWindowSet() {
     if (created)
         return;
     created = true;
-    // Creation order: Form1, Form2, Form3, Form4, Form6, Form7, EfficiencyForm, ASKHSEIS,
-    // Form17, Form11, Form12, Form13, Form21, Form24, Form28, Form26, Form27, EXISOSEIS,
-    // Form5, Form14, Form15, Form33 (windows of later chapters take their places between).
+    // One line per window, in this order; a window not built yet keeps its place as a comment.
+    // The splash is the only window on screen when creation ends.
+    Form1 = new TForm1;
+    Form1->show();
+    // Form18: Lagrange interpolation
+    // Form19: Newton interpolation
+    // Form20: direct methods
+    Form2 = new TForm2;
+    // Form3: bisection
+    // Form4: regula falsi
+    // Form6: secant
+    // Form7: Newton-Raphson
+    // EfficiencyForm: method efficiency
+    ASKHSEIS = new TASKHSEIS;
+    Form17 = new TForm17;
+    // Form16: least squares
+    Form11 = new TForm11;
+    // Form12: Jacobi
+    // Form13: Gauss-Seidel
+    // Form25: trapezoid and Simpson
+    Form21 = new TForm21;
+    // Form22: power methods
+    // Form23: inverse power method
+    Form24 = new TForm24;
+    Form28 = new TForm28;
+    // Form32: tridiagonal notice
+    // Form29: piecewise linear interpolation
+    // Form30: cubic splines
+    // Form31: pivoting
+    Form26 = new TForm26;
+    Form27 = new TForm27;
+    // EXISOSEIS: equation entry
+    // Form5: bisection graph
+    // Form14: secant graph
+    // Form15: regula falsi graph
+    // Form33: Newton-Raphson graph
+    // Form34: approximation graph
+    // Form35: trapezoid graph
+    // Form36: Lagrange graph
+    // Form37: Newton interpolation graph
+    // Form38: piecewise linear graph
+    // Form39: Romberg
+    // Form40: recursive trapezoid
+    // Form41: Richardson extrapolation
+}
+
+void StartSplashTimer() {
+    if (Form1)
+        Form1->Timer1->start();
+}
+
+QWidget* ProgramWindow(const char* name) {
+    const QString wanted = QString::fromLatin1(name);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == wanted)
+            return window;
+    return nullptr;
 }

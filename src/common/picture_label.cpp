@@ -1,0 +1,113 @@
+// A picture control that reports clicks and mouse movement, and draws SVG artwork crisply.
+#include "common/picture_label.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace nm {
+
+QPixmap RenderPicture(const QString& resource, const QSize& size, qreal pixelRatio) {
+    if (resource.isEmpty() || size.isEmpty())
+        return {};
+    const qreal ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    QImage image;
+    if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgRenderer renderer(resource);
+        if (!renderer.isValid())
+            return {};
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                               QPainter::TextAntialiasing);
+        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    } else {
+        image = QImage(resource);
+        if (image.isNull())
+            return {};
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureLabel::SetPicture(const QString& resource) {
+    picture_ = resource;
+    renderedRatio_ = 0;
+    Render();
+}
+
+void PictureLabel::Render() {
+    if (picture_.isEmpty()) {
+        clear();
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    setPixmap(RenderPicture(picture_, size(), ratio));
+    renderedRatio_ = ratio;
+}
+
+void PictureLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void PictureLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        event->accept();
+        // Like a button: releasing outside the picture cancels the click.
+        if (rect().contains(event->position().toPoint()))
+            Q_EMIT clicked();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void PictureLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT mouseMoved();
+}
+
+void PictureLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (!picture_.isEmpty())
+        Render();
+}
+
+void PictureLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // Moving to a screen of another density re-renders the artwork for it.
+    if (event->type() == QEvent::ScreenChangeInternal && !picture_.isEmpty() &&
+        devicePixelRatioF() != renderedRatio_)
+        Render();
+}
+
+PictureLabel* MakePicture(QWidget* parent, const char* name, const QRect& geometry,
+                          const QString& resource) {
+    auto* picture = new PictureLabel(parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setGeometry(geometry);
+    if (!resource.isEmpty())
+        picture->SetPicture(resource);
+    return picture;
+}
+
+} // namespace nm
