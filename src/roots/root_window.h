@@ -1,0 +1,174 @@
+// The shared base of the four root-finding windows (bisection, regula falsi, secant, Newton).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <map>
+
+#include "common/method_window.h"
+#include "roots/engine/root_common.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QHideEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace nm {
+
+// The texts in which the four windows differ; everything else of the common part is the same.
+struct RootWindowSetup {
+    const char* objectName;      // "Form3"
+    QString caption;             // "Μέθοδος διχοτόμησης"
+    QSize clientSize;            // 825 x 435
+    const char* stepRadioName;   // "RadioButton3" in bisection, "RadioButton1" in the others
+    const char* directRadioName; // "RadioButton4" in bisection, "RadioButton2" in the others
+    QString modeGroupTitle; // "Τρόπος Επίλυσης" (regula falsi: "Τρόπος επίλυσης")
+    QString startCaption;      // Button3: "Εκκίνηση μεθόδου " ...
+    QString iterationsCaption; // Label14: "Αριθμός επαναλήψεων :" ...
+    QString rootCaption;       // Label1: "Εξαγόμενη ρίζα:" ...
+    QString graphCaption; // N3: "Γραφική παράσταση..." (secant: "...Παράσταση...")
+    QString descriptionPage; // F1 help page
+    QString usagePage;       // Ctrl+F1 help page
+};
+
+// A root-finding window. The base owns what the four windows have in common:
+//
+// - the group "Επιλογές" with the clear button Button2, the stopping condition (CheckBox1,
+//   Label14, Edit10 for N; CheckBox2, Label15, Edit11 for ε), the confirmation Button1, the
+//   start Button3 and the group of the two run-mode radio buttons with Button6 (next
+//   iteration) and Button7 (stop) between them;
+// - the group "Αποτελέσματα" with Edit2 (iterations), Edit3 (first point), Edit1 (root);
+// - the menus "&Μέθοδος" (N2 equation entry, N3 graph, N7 efficiency, N8 back with the key
+//   M, N4 exit) and "Βοήθεια" (N10 F1, N11 Ctrl+F1, N5 About);
+// - the settings confirmation pattern, the start dispatch by run mode, stepping, stop, clear,
+//   the enabled-state rules of settings changes, activation, hiding and the verdicts.
+//
+// A method adds its own controls in its constructor (into OptionsGroup() and ResultsGroup(),
+// creating its edit fields with AddEdit so that the clear empties them in name order, and
+// naming its settings fields with WatchSettingsField), then implements the hooks below.
+class RootWindow : public MethodWindow {
+    Q_OBJECT
+  public:
+    explicit RootWindow(const RootWindowSetup& setup, QWidget* parent = nullptr);
+    ~RootWindow() override;
+
+    // The handlers, public so that a graph window can perform them as clicks.
+    void Button1Click(); // confirm the settings
+    void Button2Click(); // clear every field and option
+    void Button3Click(); // start: first step or whole run, by the run mode
+    void Button6Click(); // next iteration
+    void Button7Click(); // stop stepping
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void StepRadioClick();
+    void DirectRadioClick();
+    void Edit6Change(); // any change of a settings field
+    void FormActivate();
+    void FormHide();
+
+    // The edit field EditN of this window (nullptr when the window has none).
+    QLineEdit* Edit(int number) const;
+    QRadioButton* StepRadio() const { return stepRadio_; }
+    QRadioButton* DirectRadio() const { return directRadio_; }
+    QAction* GraphItem() const { return N3; }
+
+  protected:
+    // --- hooks of a method -------------------------------------------------------------
+    // The fields the confirmation requires filled and numeric, in the order they are tested.
+    virtual QList<QLineEdit*> SettingsFields() const = 0;
+    // Tests made before the common confirmation; false stops it (the hook shows its message).
+    virtual bool ConfirmPrecheck() { return true; }
+    // A refusal of settings that are filled and numeric; reported with the common message.
+    virtual bool RefusesSettings() const { return false; }
+    // After a successful confirmation (Button3 enabled, Button1 disabled): the values shown.
+    virtual void SettingsConfirmed() = 0;
+    // Runs at every start before the run mode is looked at.
+    virtual void BeforeStart() {}
+    virtual void RunDirect() = 0;
+    virtual void RunFirstStep() = 0;
+    virtual void RunNextStep() = 0;
+    // Whether a settings change also ends stepping (disables Button6 and Button7).
+    virtual bool SettingsChangeEndsStepping() const { return true; }
+    // The graph command N3.
+    virtual void OpenGraph() = 0;
+
+    // --- helpers for the methods -------------------------------------------------------
+    QGroupBox* OptionsGroup() const { return optionsGroup_; }
+    QGroupBox* ResultsGroup() const { return resultsGroup_; }
+    // Creates the edit field EditN on parent; read-only fields read as results.
+    QLineEdit* AddEdit(QWidget* parent, int number, const QRect& geometry, bool readOnly);
+    // A label and a result field to its right, on one row of the results group.
+    QLineEdit* AddResultRow(const char* labelName, const QString& caption, int editNumber, int x,
+                            int y, int labelWidth, int editWidth = 170);
+    // A change of this field's text counts as a settings change.
+    void WatchSettingsField(QLineEdit* field);
+    // The equation's value f(x) and derivative, as the engines take them.
+    static RootFunction Function();
+    static RootFunction Derivative();
+    // The hooks of a whole run: firstPoint as the method wants it shown, and, for a run that
+    // lasts, a progress box whose "Διακοπή" abandons the run while the program stays
+    // responsive.
+    RunObserver DirectRunObserver(PointShown firstPoint);
+    // "Η μέθοδος (δεν) συγκλίνει!".
+    static void ShowVerdict(Verdict verdict);
+    // "Η συνθήκη πρέπει να ισχύει"; the graph item goes off, and the start too when asked.
+    void ReportConditionFailure(bool disableStart);
+    void EndStepping();
+    void BeginStepping();
+    void UncheckModes();
+
+    void hideEvent(QHideEvent* event) override;
+
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QAction* N2;
+    QAction* N3;
+    QAction* N4;
+    QAction* N5;
+    QAction* N7;
+    QAction* N8;
+    QAction* N10;
+    QAction* N11;
+
+  private:
+    QGroupBox* optionsGroup_;
+    QGroupBox* resultsGroup_;
+    QGroupBox* modeGroup_;
+    QRadioButton* stepRadio_;
+    QRadioButton* directRadio_;
+    std::map<int, QLineEdit*> edits_; // by number, the order in which the clear empties them
+};
+
+// Whether any of the root-finding windows is on screen.
+bool AnyRootWindowVisible();
+
+// Runs handler each time window becomes the program's active form: when it is activated
+// after another window of the program was, not when a message box it showed closes nor when
+// the program regains the focus from another application.
+void WatchFormActivation(QWidget* window, std::function<void()> handler);
+
+// Layout of the common part, for methods placing their own controls beside it.
+inline constexpr int kOptionsTop = 4;
+inline constexpr int kOptionsHeight = 252;
+inline constexpr int kResultsTop = kOptionsTop + kOptionsHeight + 6;
+inline constexpr int kResultRow0 = 30; // the three rows of the results group
+inline constexpr int kResultRow1 = 66;
+inline constexpr int kResultRow2 = 102;
+
+} // namespace nm
