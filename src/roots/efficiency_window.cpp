@@ -1,0 +1,80 @@
+// The efficiency window: the method's root against the true root, as a percentage.
+#include "roots/efficiency_window.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+
+#include "app/window_set.h"
+#include "common/controls.h"
+#include "common/handler_guard.h"
+#include "common/message_box.h"
+#include "common/numeric_field.h"
+#include "roots/engine/efficiency.h"
+
+namespace {
+
+// The root-finding windows in the order in which their extracted roots are looked at.
+QList<QWidget*> RootWindows() {
+    return {};
+}
+
+} // namespace
+
+TEfficiencyForm::TEfficiencyForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("EfficiencyForm"));
+    setWindowTitle(QStringLiteral("Αποδοτικότητα μεθόδου"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(353, 217);
+
+    GroupBox1 = nm::MakeGroup(this, "GroupBox1", QStringLiteral("Απόδοση"), {8, 6, 337, 156});
+    Label1 =
+        nm::MakeLabel(GroupBox1, "Label1", QStringLiteral("Πραγματική ρίζα"), {14, 30, 120, 22});
+    Edit1 = nm::MakeEdit(GroupBox1, "Edit1", {140, 29, 181, 24});
+    Label2 = nm::MakeLabel(GroupBox1, "Label2", QStringLiteral("Ρίζα μεθόδου"), {14, 64, 120, 22});
+    Edit2 = nm::MakeEdit(GroupBox1, "Edit2", {140, 63, 181, 24}, true);
+    Button1 = nm::MakeButton(GroupBox1, "Button1", QStringLiteral("ΑΠΟΤ"), {14, 108, 80, 30});
+    Label3 =
+        nm::MakeLabel(GroupBox1, "Label3", QStringLiteral("Αποδοτικότητα:"), {104, 112, 104, 22});
+    Edit3 = nm::MakeEdit(GroupBox1, "Edit3", {208, 111, 96, 24}, true);
+    Label4 = nm::MakeLabel(GroupBox1, "Label4", QStringLiteral("%"), {309, 112, 16, 22});
+    BitBtn1 = nm::MakeButton(this, "BitBtn1", QStringLiteral("Εντάξει"), {250, 174, 95, 32});
+
+    nm::ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    nm::ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TEfficiencyForm::Button1Click() {
+    for (QWidget* window : RootWindows()) {
+        if (!window || !window->isVisible())
+            continue;
+        if (auto* root = window->findChild<QLineEdit*>(QStringLiteral("Edit1")))
+            Edit2->setText(root->text());
+        break;
+    }
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || !nm::FieldNumericCheck(Edit1) ||
+        !nm::FieldNumericCheck(Edit2)) {
+        nm::ShowMessage(QStringLiteral("Άδεια κελιά ή μη αποδεκτοί χαρακτήρες!"),
+                        QStringLiteral("Προσοχή"), nm::MessageIcon::Error);
+        return;
+    }
+    const double methodRoot = nm::FieldFloat(Edit2);
+    const double trueRoot = nm::FieldFloat(Edit1);
+    nm::SetFieldNumber(Edit3, nm::MethodEfficiency(trueRoot, methodRoot));
+}
+
+void TEfficiencyForm::BitBtn1Click() {
+    close();
+}
+
+void TEfficiencyForm::FormClose() {
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+}
+
+void TEfficiencyForm::closeEvent(QCloseEvent* event) {
+    nm::RunGuarded([this] { FormClose(); });
+    event->accept();
+}
