@@ -10,6 +10,7 @@
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/splash_window.h"
+#include "roots/efficiency_window.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -51,7 +52,7 @@ void CreateWindowSet() {
     // Form4: regula falsi
     // Form6: secant
     // Form7: Newton-Raphson
-    // EfficiencyForm: method efficiency
+    EfficiencyForm = new TEfficiencyForm;
     ASKHSEIS = new TASKHSEIS;
     Form17 = new TForm17;
     // Form16: least squares
