@@ -1,0 +1,152 @@
+// Curves for the graph windows: fixed-step sampling of a function, the per-column reduction that
+// draws millions of samples with the same picture, and the chart's axis range rules.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace nm {
+
+struct CurvePoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const CurvePoint&, const CurvePoint&) = default;
+};
+
+// Every curve is sampled at this horizontal step.
+inline constexpr double kCurveStep = 0.001;
+// The axes of a new chart run from -kAxisLimit to kAxisLimit.
+inline constexpr double kAxisLimit = 1000000.0;
+
+// A range the chart refuses: a minimum above the maximum in force, or a maximum below the minimum.
+class AxisRangeError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kAxisMinimumRefused =
+    "Axis minimum value must be smaller than maximum";
+inline constexpr const char* kAxisMaximumRefused =
+    "Axis maximum value must be greater than minimum";
+
+// One axis range as the chart keeps it: each end is set on its own and checked against the
+// other end in force; a refused value leaves the range as it was.
+struct AxisRange {
+    double minimum = -kAxisLimit;
+    double maximum = kAxisLimit;
+
+    void SetMinimum(double value);
+    void SetMaximum(double value);
+    bool Contains(double value) const { return minimum <= value && value <= maximum; }
+};
+
+// The smallest box holding a set of points.
+struct CurveBounds {
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+
+    bool Empty() const { return !(minX <= maxX); }
+    void Include(double x, double y);
+    void Include(const CurveBounds& other);
+};
+
+// The range automatic scaling shows for data spanning [low, high]: a small margin on each side so
+// that marks at the ends stay whole, and a unit band around a single value.
+AxisRange PaddedRange(double low, double high);
+
+// Keeps, per column of [lower, upper], the first, lowest, highest and last point in x order. A
+// polyline through them covers the same pixels as the polyline through every point whenever a
+// column is no wider than a pixel, at four points a column however many samples fall into it.
+class ColumnReducer {
+  public:
+    ColumnReducer(double lower, double upper, int columns);
+
+    // Points must come in non-decreasing x.
+    void Add(CurvePoint point);
+    // The reduced points so far, the open column included, in x order.
+    std::vector<CurvePoint> Points() const;
+    int Columns() const { return columns_; }
+
+  private:
+    struct Column {
+        int index = -1;
+        CurvePoint first, last, low, high;
+        std::int64_t firstSeq = 0, lastSeq = 0, lowSeq = 0, highSeq = 0;
+    };
+    int ColumnOf(double x) const;
+    static void Emit(const Column& column, std::vector<CurvePoint>& out);
+
+    double lower_;
+    double scale_;
+    int columns_;
+    std::int64_t seq_ = 0;
+    Column open_;
+    std::vector<CurvePoint> closed_;
+};
+
+// Samples f at x = lower, lower + step, lower + 2 step ... (x accumulated by repeated addition)
+// until x passes upper, always at lower at least, keeping the samples whose value lies in
+// [bandLow, bandHigh]. The kept samples are stored as they are while they are few; once they far
+// outnumber the columns they are reduced per column. The work can be done in slices so that a
+// window stays responsive; a start so large that adding the step no longer moves x ends the curve
+// there instead of sampling one point forever.
+class CurveSampler {
+  public:
+    CurveSampler(double lower, double upper, int columns, double bandLow = -kAxisLimit,
+                 double bandHigh = kAxisLimit, double step = kCurveStep);
+
+    // Evaluates at most maxEvaluations more samples; returns whether the curve is complete. An
+    // exception of f leaves the samples before it in place.
+    template <class F> bool Advance(F&& f, std::int64_t maxEvaluations);
+
+    bool Done() const { return done_; }
+    // Whether the curve ended early because x stopped moving.
+    bool Stalled() const { return stalled_; }
+    // The share of [lower, upper] sampled so far, 0 to 1.
+    double Progress() const;
+    std::int64_t Evaluations() const { return evaluations_; }
+    // Samples kept inside the band: the full count, reduced or not.
+    std::int64_t SampleCount() const { return kept_; }
+    bool Reduced() const { return reduced_; }
+    const CurveBounds& Bounds() const { return bounds_; }
+    // What to draw: every kept sample, or their reduction.
+    std::vector<CurvePoint> Points() const;
+
+  private:
+    void Keep(double x, double y);
+
+    double lower_, upper_, bandLow_, bandHigh_, step_;
+    double x_;
+    std::size_t rawLimit_;
+    bool done_ = false;
+    bool stalled_ = false;
+    bool reduced_ = false;
+    std::int64_t evaluations_ = 0;
+    std::int64_t kept_ = 0;
+    CurveBounds bounds_;
+    std::vector<CurvePoint> raw_;
+    ColumnReducer reducer_;
+};
+
+template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations) {
+    while (!done_ && maxEvaluations-- > 0) {
+        const double x = x_;
+        ++evaluations_;
+        const double y = f(x);
+        if (bandLow_ <= y && y <= bandHigh_)
+            Keep(x, y);
+        const double next = x + step_;
+        if (!(next <= upper_)) {
+            done_ = true;
+        } else if (!(next > x)) {
+            done_ = true;
+            stalled_ = true;
+        } else {
+            x_ = next;
+        }
+    }
+    return done_;
+}
+
+} // namespace nm

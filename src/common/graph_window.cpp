@@ -1,0 +1,507 @@
+// The base of every graph window: chart, curve, labelled marks, grid commands and life cycle.
+#include "common/graph_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QToolTip>
+#include <QWindow>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "common/handler_guard.h"
+#include "common/numeric_field.h"
+
+namespace nm {
+namespace {
+
+constexpr QSize kClientSize(855, 431);
+constexpr QPoint kDesignedPlace(547, 47);
+// Samples evaluated between two looks at the clock while a curve is drawn.
+constexpr std::int64_t kSlice = 16384;
+// A curve that takes longer than this shows its progress and can be cancelled.
+constexpr qint64 kProgressAfterMs = 300;
+
+// A mark's label: its text in the mark's colour on a light box beside the point, with a dotted
+// leader back to the point when the box had to move away from it.
+class MarkLabelItem : public QGraphicsItem {
+  public:
+    MarkLabelItem(const QString& text, const QColor& colour, const QFont& font,
+                  QGraphicsItem* parent)
+        : QGraphicsItem(parent), text_(text), colour_(colour), font_(font) {
+        setZValue(10);
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+
+    const QString& Text() const { return text_; }
+
+    void Place(const QPointF& anchor, const QRectF& box) {
+        prepareGeometryChange();
+        anchor_ = anchor;
+        box_ = box;
+    }
+
+    QRectF boundingRect() const override {
+        return box_.united(QRectF(anchor_, QSizeF(1, 1))).adjusted(-2, -2, 2, 2);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const QPointF corner(std::clamp(anchor_.x(), box_.left(), box_.right()),
+                             std::clamp(anchor_.y(), box_.top(), box_.bottom()));
+        if (QLineF(anchor_, corner).length() > 8) {
+            painter->setPen(QPen(colour_, 1, Qt::DotLine));
+            painter->drawLine(anchor_, corner);
+        }
+        painter->setPen(QPen(colour_.lighter(160), 1));
+        painter->setBrush(QColor(255, 255, 255, 225));
+        painter->drawRect(box_);
+        painter->setFont(font_);
+        painter->setPen(colour_);
+        painter->drawText(box_, Qt::AlignCenter, text_);
+    }
+
+  private:
+    QString text_;
+    QColor colour_;
+    QFont font_;
+    QPointF anchor_;
+    QRectF box_;
+};
+
+bool IsModal(const QWidget* widget) {
+    return widget && (widget->isModal() || widget->windowModality() != Qt::NonModal);
+}
+
+void MakeActive(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+#endif
+    QApplication::setActiveWindow(window);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QT_WARNING_POP
+#endif
+}
+
+} // namespace
+
+GraphWindow::GraphWindow(const char* objectName, const QString& caption, const QString& chartTitle,
+                         QWidget* owner, const char* ownerGraphItem)
+    : QMainWindow(owner), owner_(owner), ownerGraphItem_(QString::fromLatin1(ownerGraphItem)) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    menuBar()->setNativeMenuBar(false);
+
+    chart_ = new QChart;
+    chart_->setObjectName(QStringLiteral("Chart1"));
+    chart_->setTitle(chartTitle);
+    QFont titleFont = chart_->titleFont();
+    titleFont.setPixelSize(12);
+    titleFont.setBold(true);
+    chart_->setTitleFont(titleFont);
+    chart_->legend()->hide();
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    // Axis labels use the program's decimal comma and no digit grouping.
+    QLocale greek(QLocale::Greek, QLocale::Greece);
+    greek.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart_->setLocale(greek);
+    chart_->setLocalizeNumbers(true);
+
+    axisX_ = new QValueAxis;
+    axisX_->setObjectName(QStringLiteral("BottomAxis"));
+    axisY_ = new QValueAxis;
+    axisY_->setObjectName(QStringLiteral("LeftAxis"));
+    axisX_->setTickCount(9);
+    axisY_->setTickCount(7);
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+
+    curve_ = new QLineSeries;
+    curve_->setObjectName(QStringLiteral("Series1"));
+    curve_->setUseOpenGL(false);
+    curve_->setPointsVisible(false);
+    curve_->setPointLabelsVisible(false);
+    marks_ = new QScatterSeries;
+    marks_->setObjectName(QStringLiteral("Series2"));
+    marks_->setUseOpenGL(false);
+    marks_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    marks_->setMarkerSize(9);
+    marks_->setColor(Qt::blue);
+    marks_->setBorderColor(Qt::black);
+    marks_->setPointLabelsVisible(false);
+    for (QXYSeries* series : {static_cast<QXYSeries*>(curve_), static_cast<QXYSeries*>(marks_)}) {
+        chart_->addSeries(series);
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+    }
+    ApplyRange();
+    SetGridVisible(true);
+
+    view_ = new QChartView(chart_, this);
+    view_->setObjectName(QStringLiteral("ChartView1"));
+    view_->setRenderHint(QPainter::Antialiasing, true);
+    view_->setMinimumSize(200, 150);
+    setCentralWidget(view_);
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    move(kDesignedPlace);
+
+    connect(marks_, &QScatterSeries::hovered, this,
+            [this](const QPointF& point, bool state) { ShowTip(point, state); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { RelayoutLabels(); });
+    connect(axisX_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
+    connect(axisY_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
+    // A switch to another window of the program ends this window's turn as the active one, even
+    // when it arrives while the program as a whole had lost the focus.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window != windowHandle() && window->modality() == Qt::NonModal &&
+            !activating_)
+            active_ = false;
+    });
+}
+
+GraphWindow::~GraphWindow() = default;
+
+QMenu* GraphWindow::AddMenu(const char* objectName, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(objectName));
+    return menu;
+}
+
+QAction* GraphWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
+                                 const QKeySequence& key, std::function<void()> handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(objectName));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    ConnectGuarded(action, &QAction::triggered, this, std::move(handler));
+    addAction(action);
+    return action;
+}
+
+void GraphWindow::AddGridMenu(const char* menuName, const char* showName, const char* hideName,
+                              const QString& showCaption) {
+    QMenu* menu = AddMenu(menuName, QStringLiteral("Προβολή"));
+    AddCommand(menu, showName, showCaption, {}, [this] { SetGridVisible(true); });
+    AddCommand(menu, hideName, QStringLiteral("Απόκρυψη πλέγματος"), {},
+               [this] { SetGridVisible(false); });
+}
+
+void GraphWindow::SetHorizontalMinimum(double value) {
+    xRange_.SetMinimum(value);
+    ApplyRange();
+}
+
+void GraphWindow::SetHorizontalMaximum(double value) {
+    xRange_.SetMaximum(value);
+    ApplyRange();
+}
+
+void GraphWindow::SetAutomaticScaling(bool on) {
+    autoScale_ = on;
+    if (on)
+        Rescale();
+}
+
+void GraphWindow::ApplyRange() {
+    axisX_->setRange(xRange_.minimum, xRange_.maximum);
+    axisY_->setRange(yRange_.minimum, yRange_.maximum);
+}
+
+void GraphWindow::Rescale() {
+    CurveBounds bounds;
+    for (QAbstractSeries* series : chart_->series()) {
+        auto* xy = qobject_cast<QXYSeries*>(series);
+        if (!xy)
+            continue;
+        for (const QPointF& p : xy->points())
+            bounds.Include(p.x(), p.y());
+    }
+    if (bounds.Empty())
+        return;
+    xRange_ = PaddedRange(bounds.minX, bounds.maxX);
+    yRange_ = PaddedRange(bounds.minY, bounds.maxY);
+    ApplyRange();
+    // Round ends and steps read better; the data stays inside the rounded range.
+    axisX_->applyNiceNumbers();
+    axisY_->applyNiceNumbers();
+    xRange_ = {axisX_->min(), axisX_->max()};
+    yRange_ = {axisY_->min(), axisY_->max()};
+}
+
+void GraphWindow::SetGridVisible(bool visible) {
+    gridVisible_ = visible;
+    for (QValueAxis* axis : {axisX_, axisY_}) {
+        axis->setGridLineVisible(visible && !gridCentred_);
+        axis->setMinorTickCount(gridCentred_ ? 1 : 0);
+        axis->setMinorGridLineVisible(visible && gridCentred_);
+        if (gridCentred_) {
+            // Between the labels the lines are the grid itself, not a lighter minor grid.
+            axis->setMinorGridLinePen(axis->gridLinePen());
+        }
+    }
+}
+
+void GraphWindow::SetGridCentred(bool centred) {
+    gridCentred_ = centred;
+    SetGridVisible(gridVisible_);
+}
+
+void GraphWindow::AddMark(double x, double y, const QString& label, const QColor& colour) {
+    markList_.push_back({QPointF(x, y), label, colour});
+    marks_->append(x, y);
+    marks_->setPointConfiguration(static_cast<int>(markList_.size() - 1),
+                                  QXYSeries::PointConfiguration::Color, colour);
+    QFont font = chart_->font();
+    font.setPixelSize(11);
+    labelItems_.push_back(new MarkLabelItem(label, colour, font, chart_));
+    if (autoScale_)
+        Rescale();
+    RelayoutLabels();
+}
+
+bool GraphWindow::DrawCurve(double lower, double upper, const std::function<double(double)>& f,
+                            const QColor& colour) {
+    curve_->setColor(colour);
+    // The band is the vertical range of the layout, whatever automatic scaling shows meanwhile.
+    CurveSampler sampler(lower, upper, CurveColumns(), -kAxisLimit, kAxisLimit);
+    QPointer<GraphWindow> self(this);
+    QPointer<QProgressDialog> progress;
+    bool cancelled = false;
+
+    auto handOver = [&] {
+        const std::vector<CurvePoint> points = sampler.Points();
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(points.size()));
+        for (const CurvePoint& p : points)
+            list.append(QPointF(p.x, p.y));
+        curve_->replace(list);
+        curveSamples_ = sampler.SampleCount();
+        curveEvaluations_ = sampler.Evaluations();
+        delete progress.data();
+        if (autoScale_)
+            Rescale();
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        while (!sampler.Advance(f, kSlice)) {
+            if (!progress && clock.elapsed() < kProgressAfterMs)
+                continue;
+            if (!progress) {
+                // Modal, so that nothing but its cancel button acts while events pass through.
+                progress =
+                    new QProgressDialog(QStringLiteral("Σχεδίαση της γραφικής παράστασης..."),
+                                        QStringLiteral("Άκυρο"), 0, 1000, this);
+                progress->setObjectName(QStringLiteral("CurveProgress"));
+                progress->setWindowTitle(windowTitle());
+                progress->setWindowModality(Qt::ApplicationModal);
+                progress->setMinimumDuration(0);
+                progress->show();
+            }
+            progress->setValue(static_cast<int>(sampler.Progress() * 1000));
+            QCoreApplication::processEvents();
+            if (!self)
+                return false;
+            if (!progress || progress->wasCanceled()) {
+                cancelled = true;
+                break;
+            }
+        }
+    } catch (...) {
+        handOver();
+        throw;
+    }
+    handOver();
+    return !cancelled;
+}
+
+QString GraphWindow::TipText(const QPointF& point) {
+    return QStringLiteral("x: %1\ny: %2").arg(FormatNumber(point.x()), FormatNumber(point.y()));
+}
+
+QStringList GraphWindow::VisibleLabels() const {
+    QStringList texts;
+    for (QGraphicsItem* item : labelItems_)
+        if (item->isVisible())
+            texts << static_cast<MarkLabelItem*>(item)->Text();
+    return texts;
+}
+
+void GraphWindow::ShowTip(const QPointF& point, bool state) {
+    if (state)
+        QToolTip::showText(QCursor::pos(), TipText(point), view_);
+    else
+        QToolTip::hideText();
+}
+
+void GraphWindow::RelayoutLabels() {
+    if (labelItems_.empty())
+        return;
+    const QRectF plot = chart_->plotArea();
+    const QRectF reach = plot.adjusted(-1, -1, 1, 1);
+    std::vector<QRectF> taken;
+    for (std::size_t i = 0; i < markList_.size(); ++i) {
+        auto* item = static_cast<MarkLabelItem*>(labelItems_[i]);
+        const GraphMark& mark = markList_[i];
+        // A label already on show at the same point says the same: draw it once.
+        bool repeated = false;
+        for (std::size_t j = 0; j < i && !repeated; ++j)
+            repeated = markList_[j].point == mark.point && markList_[j].label == mark.label;
+        const QPointF at = chart_->mapToPosition(mark.point, marks_);
+        if (repeated || mark.label.isEmpty() || !reach.contains(at)) {
+            item->hide();
+            continue;
+        }
+        QFont font = chart_->font();
+        font.setPixelSize(11);
+        const QFontMetricsF fm(font);
+        const QSizeF size(fm.horizontalAdvance(mark.label) + 8, fm.height() + 2);
+        const double gap = 6;
+        const double rowStep = size.height() + 2;
+
+        auto fits = [&](const QRectF& box) {
+            if (!plot.contains(box))
+                return false;
+            for (const QRectF& other : taken)
+                if (other.intersects(box))
+                    return false;
+            return true;
+        };
+        auto boxAt = [&](bool above, bool right, int row) {
+            const double left = right ? at.x() + gap : at.x() - gap - size.width();
+            const double top =
+                above ? at.y() - gap - size.height() - row * rowStep : at.y() + gap + row * rowStep;
+            return QRectF(QPointF(left, top), size);
+        };
+        // Nearest free place first: rows above the point, right then left of it, then below.
+        QRectF chosen;
+        bool found = false;
+        for (bool above : {true, false}) {
+            for (int row = 0; !found; ++row) {
+                const QRectF right = boxAt(above, true, row);
+                const QRectF left = boxAt(above, false, row);
+                if ((above && right.bottom() < plot.top()) ||
+                    (!above && right.top() > plot.bottom()))
+                    break;
+                if (fits(right)) {
+                    chosen = right;
+                    found = true;
+                } else if (fits(left)) {
+                    chosen = left;
+                    found = true;
+                }
+            }
+            if (found)
+                break;
+        }
+        if (!found) {
+            // Crowded: overlap beside the point rather than hide the name of a mark.
+            chosen = boxAt(true, at.x() + gap + size.width() <= plot.right(), 0);
+        }
+        taken.push_back(chosen);
+        item->Place(at, chosen);
+        item->show();
+    }
+}
+
+int GraphWindow::CurveColumns() {
+    // At least one column per device pixel of the widest screen: a maximised chart can be no
+    // wider, so the reduced curve paints what every sample would.
+    int widest = 1024;
+    for (QScreen* screen : QGuiApplication::screens())
+        widest = std::max(widest, static_cast<int>(std::ceil(screen->geometry().width() *
+                                                             screen->devicePixelRatio())));
+    return widest;
+}
+
+void GraphWindow::ShowActivated() {
+    // The menus are all in place now: the window grows by the menu bar around the chart.
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The designed place, kept on the screen.
+        const QRect area = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveTopLeft(pos());
+        if (frame.right() > area.right())
+            frame.moveRight(area.right());
+        if (frame.bottom() > area.bottom())
+            frame.moveBottom(area.bottom());
+        frame.moveLeft(std::max(frame.left(), area.left()));
+        frame.moveTop(std::max(frame.top(), area.top()));
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+    if (!active_)
+        MakeActive(this);
+    // Where the platform refuses the activation, the handler still runs once, as on screen.
+    if (!active_) {
+        active_ = true;
+        RunActivation();
+    }
+}
+
+void GraphWindow::RunActivation() {
+    QPointer<GraphWindow> self(this);
+    activating_ = true;
+    RunGuarded([this] { FormActivate(); });
+    if (self)
+        activating_ = false;
+}
+
+bool GraphWindow::event(QEvent* event) {
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        if (!active_ && !activating_) {
+            active_ = true;
+            RunActivation();
+        }
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        // A message box this window caused, or another program taking the focus, is no switch
+        // to another window of the program.
+        QWidget* now = QApplication::activeWindow();
+        if (!activating_ && now && now != this && !IsModal(now) &&
+            !QApplication::activeModalWidget())
+            active_ = false;
+    }
+    return result;
+}
+
+void GraphWindow::FormClose() {
+    if (!owner_)
+        return;
+    if (auto* item = owner_->findChild<QAction*>(ownerGraphItem_))
+        item->setEnabled(false);
+}
+
+void GraphWindow::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        RunGuarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+} // namespace nm

@@ -1,0 +1,144 @@
+// The base of every graph window: a chart with a curve and labelled marks, the grid commands, and
+// the life cycle of a graph owned by its method window.
+#pragma once
+
+#include <QColor>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "common/engine/curve_sampling.h"
+
+class QAction;
+class QChart;
+class QChartView;
+class QGraphicsItem;
+class QLineSeries;
+class QMenu;
+class QScatterSeries;
+class QValueAxis;
+
+namespace nm {
+
+// A point of the mark series with the text that names it.
+struct GraphMark {
+    QPointF point;
+    QString label;
+    QColor colour;
+};
+
+// A chart filling an 855 x 431 client area, title above, no legend, no animation; a line series
+// for the curve and a square-marker point series for the marks, both on value axes that start at
+// -1000000..1000000 with automatic scaling off. Each request makes a new window owned by its
+// method window; closing destroys it and disables the owner's graph menu item.
+class GraphWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // ownerGraphItem is the objectName of the owner's menu item that opens this graph.
+    GraphWindow(const char* objectName, const QString& caption, const QString& chartTitle,
+                QWidget* owner, const char* ownerGraphItem);
+    ~GraphWindow() override;
+
+    QWidget* Owner() const { return owner_; }
+    QChart* Chart() const { return chart_; }
+    QChartView* View() const { return view_; }
+    QLineSeries* Curve() const { return curve_; }
+    QScatterSeries* MarkSeries() const { return marks_; }
+    QValueAxis* AxisX() const { return axisX_; }
+    QValueAxis* AxisY() const { return axisY_; }
+
+    // The axis rules of the chart: a minimum above the maximum in force, or a maximum below the
+    // minimum, is refused with AxisRangeError and changes nothing.
+    void SetHorizontalMinimum(double value);
+    void SetHorizontalMaximum(double value);
+    const AxisRange& HorizontalRange() const { return xRange_; }
+    const AxisRange& VerticalRange() const { return yRange_; }
+    // While on, both axes follow the data of every series.
+    void SetAutomaticScaling(bool on);
+    bool AutomaticScaling() const { return autoScale_; }
+
+    // Grid lines of both axes; centred puts them between the axis labels instead of at them.
+    void SetGridVisible(bool visible);
+    bool GridVisible() const { return gridVisible_; }
+    void SetGridCentred(bool centred);
+
+    // Adds one mark to the point series; its label is drawn beside it.
+    void AddMark(double x, double y, const QString& label, const QColor& colour);
+    const std::vector<GraphMark>& Marks() const { return markList_; }
+
+    // Samples f over [lower, upper] at the fixed step, keeping the values inside the vertical
+    // range of the layout (-1000000..1000000), and hands the curve to the line series at once. A
+    // very long curve is sampled in slices between which the program stays responsive and the user
+    // can cancel; returns false when cancelled. A failure of f keeps the part drawn before it and
+    // is rethrown.
+    bool DrawCurve(double lower, double upper, const std::function<double(double)>& f,
+                   const QColor& colour);
+    // Samples the last DrawCurve kept inside the band (all of them, even when reduced).
+    std::int64_t CurveSampleCount() const { return curveSamples_; }
+    // Evaluations of f made by the last DrawCurve.
+    std::int64_t CurveEvaluationCount() const { return curveEvaluations_; }
+
+    // The tip shown over a mark: its x and y in the general number format.
+    static QString TipText(const QPointF& point);
+    // The texts of the mark labels on show, in the order they were added.
+    QStringList VisibleLabels() const;
+
+    // Shows the window and makes it the active window at once, so that its activation handler
+    // has run when this returns, on every platform.
+    void ShowActivated();
+
+  protected:
+    QMenu* AddMenu(const char* objectName, const QString& caption);
+    // A menu command whose handler runs inside the error guard.
+    QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
+                        const QKeySequence& key, std::function<void()> handler);
+    // The "Προβολή" menu with its two grid commands.
+    void AddGridMenu(const char* menuName, const char* showName, const char* hideName,
+                     const QString& showCaption = QStringLiteral("Προβολή πλέγματος"));
+
+    // Runs each time the window becomes the active window of the program (not when it comes
+    // back from a message box it caused).
+    virtual void FormActivate() {}
+    // Runs when the window is closed, before it is destroyed.
+    virtual void FormClose();
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void RunActivation();
+    void ApplyRange();
+    void Rescale();
+    void RelayoutLabels();
+    void ShowTip(const QPointF& point, bool state);
+    static int CurveColumns();
+
+    QPointer<QWidget> owner_;
+    QString ownerGraphItem_;
+    QChart* chart_;
+    QChartView* view_;
+    QLineSeries* curve_;
+    QScatterSeries* marks_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
+    AxisRange xRange_;
+    AxisRange yRange_;
+    bool autoScale_ = false;
+    bool gridVisible_ = true;
+    bool gridCentred_ = false;
+    bool active_ = false;
+    bool activating_ = false;
+    bool closed_ = false;
+    std::vector<GraphMark> markList_;
+    std::vector<QGraphicsItem*> labelItems_;
+    std::int64_t curveSamples_ = 0;
+    std::int64_t curveEvaluations_ = 0;
+};
+
+} // namespace nm

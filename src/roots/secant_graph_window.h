@@ -1,0 +1,15 @@
+// The secant graph: the equation over the starting interval, stepped from the graph with F3.
+#pragma once
+
+#include "roots/root_graph_window.h"
+
+class TForm14 : public RootGraphWindow {
+    Q_OBJECT
+  public:
+    // A new graph owned by its method window; its creation handler acts on the owner at once.
+    explicit TForm14(QWidget* owner);
+
+    void N2Click() { SolveClick(); }
+    void N4Click() { ShowGridClick(); }
+    void N5Click() { HideGridClick(); }
+};
