@@ -10,7 +10,13 @@
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/splash_window.h"
+#include "roots/bisection_graph_window.h"
+#include "roots/bisection_window.h"
 #include "roots/efficiency_window.h"
+#include "roots/newton_graph_window.h"
+#include "roots/newton_window.h"
+#include "roots/regula_falsi_graph_window.h"
+#include "roots/secant_graph_window.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -72,10 +78,10 @@ void CreateWindowSet() {
     Form26 = new TForm26;
     Form27 = new TForm27;
     // EXISOSEIS: equation entry
-    // Form5: bisection graph
-    // Form14: secant graph
-    // Form15: regula falsi graph
-    // Form33: Newton-Raphson graph
+    Form5 = new TForm5(Form3);
+    Form14 = new TForm14(nullptr); // owner: Form6 (secant)
+    Form15 = new TForm15(nullptr); // owner: Form4 (regula falsi)
+    Form33 = new TForm33(Form7);
     // Form34: approximation graph
     // Form35: trapezoid graph
     // Form36: Lagrange graph
