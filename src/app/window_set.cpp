@@ -10,6 +10,8 @@
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/splash_window.h"
+#include "linear/gauss_seidel_window.h"
+#include "linear/jacobi_window.h"
 #include "roots/bisection_graph_window.h"
 #include "roots/bisection_window.h"
 #include "roots/efficiency_window.h"
@@ -63,8 +65,8 @@ void CreateWindowSet() {
     Form17 = new TForm17;
     // Form16: least squares
     Form11 = new TForm11;
-    // Form12: Jacobi
-    // Form13: Gauss-Seidel
+    Form12 = new TForm12;
+    Form13 = new TForm13;
     // Form25: trapezoid and Simpson
     Form21 = new TForm21;
     // Form22: power methods

@@ -1,0 +1,5 @@
+// The Jacobi method window.
+#include "linear/jacobi_window.h"
+
+// The shared iterative window is the Jacobi window as it stands.
+TForm12::TForm12() : IterativeSystemWindow(nm::IterativeWindowProfile{}) {}
