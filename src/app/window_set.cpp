@@ -18,7 +18,9 @@
 #include "roots/newton_graph_window.h"
 #include "roots/newton_window.h"
 #include "roots/regula_falsi_graph_window.h"
+#include "roots/regula_falsi_window.h"
 #include "roots/secant_graph_window.h"
+#include "roots/secant_window.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -57,8 +59,8 @@ void CreateWindowSet() {
     // Form20: direct methods
     Form2 = new TForm2;
     // Form3: bisection
-    // Form4: regula falsi
-    // Form6: secant
+    Form4 = new TForm4;
+    Form6 = new TForm6;
     // Form7: Newton-Raphson
     EfficiencyForm = new TEfficiencyForm;
     ASKHSEIS = new TASKHSEIS;
@@ -81,8 +83,8 @@ void CreateWindowSet() {
     Form27 = new TForm27;
     // EXISOSEIS: equation entry
     Form5 = new TForm5(Form3);
-    Form14 = new TForm14(nullptr); // owner: Form6 (secant)
-    Form15 = new TForm15(nullptr); // owner: Form4 (regula falsi)
+    Form14 = new TForm14(Form6);
+    Form15 = new TForm15(Form4);
     Form33 = new TForm33(Form7);
     // Form34: approximation graph
     // Form35: trapezoid graph

@@ -9,13 +9,17 @@
 #include "common/handler_guard.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
+#include "roots/bisection_window.h"
 #include "roots/engine/efficiency.h"
+#include "roots/newton_window.h"
+#include "roots/regula_falsi_window.h"
+#include "roots/secant_window.h"
 
 namespace {
 
 // The root-finding windows in the order in which their extracted roots are looked at.
 QList<QWidget*> RootWindows() {
-    return {};
+    return {Form3, Form4, Form6, Form7};
 }
 
 } // namespace

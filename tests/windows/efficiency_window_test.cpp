@@ -4,7 +4,11 @@
 #include <QtTest>
 
 #include "app/window_set.h"
+#include "roots/bisection_window.h"
 #include "roots/efficiency_window.h"
+#include "roots/newton_window.h"
+#include "roots/regula_falsi_window.h"
+#include "roots/secant_window.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -20,6 +24,24 @@ void Fill(const QString& trueRoot, const QString& methodRoot, const QString& eff
     Field("Edit1")->setText(trueRoot);
     Field("Edit2")->setText(methodRoot);
     Field("Edit3")->setText(efficiency);
+}
+
+// The root-finding windows by name, each showing its number as its extracted root.
+QWidget* ShowRootWindow(const QString& name) {
+    QWidget* window = nullptr;
+    if (name == "Form3")
+        window = Form3;
+    else if (name == "Form4")
+        window = Form4;
+    else if (name == "Form6")
+        window = Form6;
+    else if (name == "Form7")
+        window = Form7;
+    if (!window)
+        return nullptr;
+    window->show();
+    Child<QLineEdit>(window, "Edit1")->setText(name.mid(4));
+    return window;
 }
 
 } // namespace
@@ -145,6 +167,56 @@ class EfficiencyWindowTest : public QObject {
         Button("Button1")->click();
         QCOMPARE(Field("Edit2")->text(), QStringLiteral("1,9"));
         QCOMPARE(Field("Edit3")->text(), QStringLiteral("95"));
+    }
+
+    void copiesTheFirstVisibleRoot_data() {
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("bisection") << QStringList{"Form3"} << "3";
+        QTest::newRow("regula falsi") << QStringList{"Form4"} << "4";
+        QTest::newRow("secant") << QStringList{"Form6"} << "6";
+        QTest::newRow("Newton") << QStringList{"Form7"} << "7";
+        QTest::newRow("bisection before regula falsi") << QStringList{"Form4", "Form3"} << "3";
+        QTest::newRow("regula falsi before secant") << QStringList{"Form6", "Form4"} << "4";
+        QTest::newRow("secant before Newton") << QStringList{"Form7", "Form6"} << "6";
+    }
+    void copiesTheFirstVisibleRoot() {
+        QFETCH(QStringList, visible);
+        QFETCH(QString, copied);
+        MessageRecorder messages;
+        for (const QString& name : visible)
+            QVERIFY(ShowRootWindow(name));
+        Fill(QStringLiteral("8"), QStringLiteral("1"));
+        Button("Button1")->click();
+        QCOMPARE(messages.messages.size(), 0);
+        QCOMPARE(Field("Edit2")->text(), copied);
+        // The true root 8 against 3, 4, 6 or 7.
+        const QMap<QString, QString> efficiency{
+            {"3", "37,5"}, {"4", "50"}, {"6", "75"}, {"7", "87,5"}};
+        QCOMPARE(Field("Edit3")->text(), efficiency.value(copied));
+    }
+
+    void copyStaysWhenTheCheckFails() {
+        MessageRecorder messages;
+        QVERIFY(ShowRootWindow(QStringLiteral("Form4")));
+        Fill(QString(), QString());
+        Button("Button1")->click();
+        QCOMPARE(messages.Last(), QStringLiteral("Άδεια κελιά ή μη αποδεκτοί χαρακτήρες!"));
+        QCOMPARE(Field("Edit2")->text(), QStringLiteral("4"));
+    }
+
+    void hiddenRootWindowLeavesTheCopy() {
+        MessageRecorder messages;
+        QWidget* window = ShowRootWindow(QStringLiteral("Form6"));
+        QVERIFY(window);
+        Fill(QStringLiteral("5"), QString());
+        Button("Button1")->click();
+        QCOMPARE(Field("Edit2")->text(), QStringLiteral("6"));
+        window->hide();
+        Button("Button1")->click();
+        QCOMPARE(messages.messages.size(), 0);
+        QCOMPARE(Field("Edit2")->text(), QStringLiteral("6"));
+        QCOMPARE(Field("Edit3")->text(), QStringLiteral("80"));
     }
 
     void closingClearsAndOnlyHides_data() {
