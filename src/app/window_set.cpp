@@ -16,6 +16,7 @@
 #include "roots/bisection_window.h"
 #include "roots/efficiency_window.h"
 #include "roots/newton_graph_window.h"
+#include "roots/equation_window.h"
 #include "roots/newton_window.h"
 #include "roots/regula_falsi_graph_window.h"
 #include "roots/regula_falsi_window.h"
@@ -58,10 +59,10 @@ void CreateWindowSet() {
     // Form19: Newton interpolation
     // Form20: direct methods
     Form2 = new TForm2;
-    // Form3: bisection
+    Form3 = new TForm3;
     Form4 = new TForm4;
     Form6 = new TForm6;
-    // Form7: Newton-Raphson
+    Form7 = new TForm7;
     EfficiencyForm = new TEfficiencyForm;
     ASKHSEIS = new TASKHSEIS;
     Form17 = new TForm17;
@@ -81,7 +82,7 @@ void CreateWindowSet() {
     // Form31: pivoting
     Form26 = new TForm26;
     Form27 = new TForm27;
-    // EXISOSEIS: equation entry
+    EXISOSEIS = new TEXISOSEIS;
     Form5 = new TForm5(Form3);
     Form14 = new TForm14(Form6);
     Form15 = new TForm15(Form4);
