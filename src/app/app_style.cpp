@@ -6,10 +6,16 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+void RegisterFontSubstitutes() {
+    const QString century = QString::fromLatin1(kCenturyFamily);
+    if (!QFont::substitutes(century).isEmpty())
+        return;
+    QFont::insertSubstitutions(century, {QStringLiteral("FreeSerif"), QStringLiteral("DejaVu Serif"),
+                                         QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
+}
+
 void ApplyApplicationStyle() {
-    QFont::insertSubstitutions(QString::fromLatin1(kCenturyFamily),
-                               {QStringLiteral("FreeSerif"), QStringLiteral("DejaVu Serif"),
-                                QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
+    RegisterFontSubstitutes();
 
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);

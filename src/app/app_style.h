@@ -1,9 +1,13 @@
 // The program's look: widget style, colour palette and the fonts its windows ask for.
 #pragma once
 
-// The "Century" face the windows name is rarely installed; it is substituted by a free serif
-// face that carries Greek glyphs. Call once, after the application object exists.
+// The widget style and the calm colour palette of the whole program, with the font substitutes.
+// Call once, after the application object exists.
 void ApplyApplicationStyle();
+
+// The "Century" face the windows name is rarely installed; it is substituted by a free serif
+// face that carries Greek glyphs. The window set registers it too, so every window finds it.
+void RegisterFontSubstitutes();
 
 // The serif face the windows use for their captions ("Century" or its substitute).
 inline constexpr const char* kCenturyFamily = "Century";

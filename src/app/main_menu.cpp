@@ -234,8 +234,7 @@ void TASKHSEIS::showEvent(QShowEvent* event) {
 }
 
 void TASKHSEIS::closeEvent(QCloseEvent* event) {
-    // The window has no title bar; a close request from the desktop (Alt+F4) ends the program
-    // like the close picture, rather than leaving it running with no window on screen.
+    // The window has no title bar; a close request from the desktop (Alt+F4) would leave the
+    // program running with nothing on screen, so the menu is left only through its pictures.
     event->ignore();
-    nm::RunGuarded([this] { Image9Click(); });
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/about_window.h"
+#include "app/app_style.h"
 #include "app/chapter_menus.h"
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
@@ -51,6 +52,7 @@ void CreateWindowSet() {
     if (created)
         return;
     created = true;
+    RegisterFontSubstitutes();
     // One line per window, in this order; a window not built yet keeps its place as a comment.
     // The splash is the only window on screen when creation ends.
     Form1 = new TForm1;

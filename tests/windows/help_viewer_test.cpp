@@ -1,0 +1,226 @@
+// The help viewer's page choice and its guard of the help folder, and the About window.
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/about_window.h"
+#include "app/help_viewer.h"
+#include "app/splash_window.h"
+#include "app/window_set.h"
+#include "common/picture_label.h"
+#include "support/window_test_support.h"
+
+namespace {
+
+QString ShownFile() {
+    return Form26->WebBrowser1->source().toLocalFile();
+}
+
+QString HelpFile(const QString& page) {
+    return QDir(TForm26::HelpFolder()).filePath(page);
+}
+
+QAction* ActionNamed(QWidget* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// Stands in for the desktop's web browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public Q_SLOTS:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        EnsureWindowSet();
+        Form1->hide();
+        QVERIFY2(QFileInfo(HelpFile(QStringLiteral("index.htm"))).isFile(),
+                 "the help folder must lie beside the test program");
+    }
+
+    void init() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    }
+
+    void viewerIsAMaximisedToolWindowWithAHiddenPageField() {
+        OpenHelpPage(QStringLiteral("index.htm"));
+        QVERIFY(Form26->isVisible());
+        QVERIFY(Form26->isMaximized());
+        QCOMPARE(Form26->windowType(), Qt::Tool);
+        QCOMPARE(Form26->windowTitle(), QStringLiteral("Βοήθεια"));
+        QVERIFY(Form26->Edit1->isHidden());
+        QCOMPARE(Form26->Edit1->text(), QStringLiteral("index.htm"));
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("index.htm")));
+    }
+
+    void aSecondRequestReplacesTheOpenPage() {
+        OpenHelpPage(QStringLiteral("usage_of_bisect_method.htm"));
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_bisect_method.htm")));
+        OpenHelpPage(QStringLiteral("description_of_bisect_method.htm"));
+        QVERIFY(Form26->isVisible());
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("description_of_bisect_method.htm")));
+        QVERIFY(Form26->WebBrowser1->toPlainText().contains(QStringLiteral("Bolzano")));
+    }
+
+    void bisectionHelpKeysChooseTheirPages() {
+        QWidget* bisection = ProgramWindow("Form3");
+        if (!bisection)
+            QSKIP("the bisection window is not part of this build yet");
+        bisection->show();
+        ActionNamed(bisection, "N11")->trigger(); // usage, Ctrl+F1
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_bisect_method.htm")));
+        QCOMPARE(ActionNamed(bisection, "N10")->shortcut(), QKeySequence(Qt::Key_F1));
+        ActionNamed(bisection, "N10")->trigger(); // description, F1, over the open usage page
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("description_of_bisect_method.htm")));
+        QVERIFY(bisection->isVisible()); // the viewer opens on top of the method window
+    }
+
+    void aMissingPageShowsANoticeNamingIt() {
+        MessageRecorder messages;
+        OpenHelpPage(QStringLiteral("lu_factorization_missing.htm"));
+        QVERIFY(Form26->isVisible());
+        const QString shown = Form26->WebBrowser1->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("«lu_factorization_missing.htm»")));
+        QVERIFY(shown.contains(QStringLiteral("δεν βρέθηκε")));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void pageNamesNeverLeaveTheHelpFolder_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("parent folder") << "../CMakeCache.txt";
+        QTest::newRow("parent inside a path") << "sub/../../CMakeCache.txt";
+        QTest::newRow("absolute") << "/etc/hosts";
+        QTest::newRow("back slashes") << "..\\CMakeCache.txt";
+        QTest::newRow("drive letter") << "C:/Windows/win.ini";
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+
+    void pageNamesNeverLeaveTheHelpFolder() {
+        QFETCH(QString, page);
+        QCOMPARE(TForm26::PageFile(TForm26::HelpFolder(), page), QString());
+        OpenHelpPage(QStringLiteral("index.htm"));
+        OpenHelpPage(page);
+        QVERIFY(Form26->isVisible());
+        QVERIFY(Form26->WebBrowser1->toPlainText().contains(QStringLiteral("δεν είναι διαθέσιμη")));
+        QVERIFY(!Form26->WebBrowser1->toPlainText().contains(QStringLiteral("CMAKE")));
+    }
+
+    void pageFileKeepsPlainNamesAndSubfolders_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "index.htm"
+                               << "/h/HTML/index.htm";
+        QTest::newRow("subfolder") << "img/a.htm"
+                                   << "/h/HTML/img/a.htm";
+        QTest::newRow("current folder") << "./index.htm"
+                                        << "/h/HTML/index.htm";
+    }
+
+    void pageFileKeepsPlainNamesAndSubfolders() {
+        QFETCH(QString, page);
+        QFETCH(QString, file);
+        QCOMPARE(TForm26::PageFile(QStringLiteral("/h/HTML"), page), file);
+    }
+
+    void linksStayInsideTheFolderOrGoToTheDesktop() {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
+        OpenHelpPage(QStringLiteral("index.htm"));
+
+        Q_EMIT Form26->WebBrowser1->anchorClicked(
+            QUrl(QStringLiteral("usage_of_jacobi_method.htm")));
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_jacobi_method.htm")));
+
+        Q_EMIT Form26->WebBrowser1->anchorClicked(
+            QUrl::fromLocalFile(QStringLiteral("/etc/hosts")));
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_jacobi_method.htm")));
+        Q_EMIT Form26->WebBrowser1->anchorClicked(QUrl(QStringLiteral("../CMakeCache.txt")));
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_jacobi_method.htm")));
+
+        const QUrl web(QStringLiteral("https://example.org/numerical"));
+        Q_EMIT Form26->WebBrowser1->anchorClicked(web);
+        QCOMPARE(catcher.opened, QList<QUrl>{web});
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_jacobi_method.htm")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void resourcesComeOnlyFromTheHelpFolder() {
+        OpenHelpPage(QStringLiteral("index.htm"));
+        HelpBrowser* browser = Form26->WebBrowser1;
+        QVERIFY(
+            browser
+                ->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("help.css")))
+                .isValid());
+        QVERIFY(!browser
+                     ->loadResource(QTextDocument::HtmlResource,
+                                    QUrl::fromLocalFile(QStringLiteral("/etc/hosts")))
+                     .isValid());
+        QVERIFY(!browser
+                     ->loadResource(QTextDocument::ImageResource,
+                                    QUrl(QStringLiteral("../CMakeCache.txt")))
+                     .isValid());
+    }
+
+    void closingTheViewerOnlyHidesIt() {
+        TerminateRecorder terminate;
+        OpenHelpPage(QStringLiteral("index.htm"));
+        QVERIFY(Form26->close());
+        QVERIFY(Form26->isHidden());
+        QCOMPARE(terminate.count, 0);
+        OpenHelpPage(QStringLiteral("usage_of_secant_method.htm"));
+        QVERIFY(Form26->isVisible());
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_secant_method.htm")));
+    }
+
+    // ---- About ---------------------------------------------------------------------------
+
+    void aboutWindowShowsItsCreditsAndHidesOnOk() {
+        ShowAboutWindow();
+        QVERIFY(Form27->isVisible());
+        QCOMPARE(Form27->size(), QSize(609, 385));
+        QVERIFY(Form27->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(Form27->Image1->geometry(), QRect(0, 0, 609, 385));
+        for (QLabel* label : Form27->Labels) {
+            QVERIFY(label->font().italic());
+            QCOMPARE(label->font().pixelSize(), 16);
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+            QVERIFY(!label->text().isEmpty());
+            QVERIFY(label->x() + label->sizeHint().width() <= 609);
+        }
+        QCOMPARE(Form27->Button1->text(), QStringLiteral("Εντάξει"));
+        QVERIFY(Form27->Button1->font().bold());
+        QCOMPARE(Form27->Button1->cursor().shape(), Qt::PointingHandCursor);
+        Form27->Button1->click();
+        QVERIFY(Form27->isHidden());
+    }
+
+    void aboutCommandOpensOverTheMethodWindow() {
+        QWidget* bisection = ProgramWindow("Form3");
+        if (!bisection)
+            QSKIP("the bisection window is not part of this build yet");
+        bisection->show();
+        ActionNamed(bisection, "N5")->trigger();
+        QVERIFY(Form27->isVisible());
+        QVERIFY(bisection->isVisible());
+        Form27->Button1->click();
+        QVERIFY(bisection->isVisible());
+    }
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"

@@ -1,0 +1,124 @@
+// Start-up: the window set's creation order, the lone splash, and the splash timer's hand-over.
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/chapter_menus.h"
+#include "app/main_menu.h"
+#include "app/splash_window.h"
+#include "app/window_set.h"
+#include "common/picture_label.h"
+#include "support/window_test_support.h"
+
+namespace {
+
+// The program's windows in the order they must be created.
+const QStringList kCreationOrder = {
+    "Form1",     "Form18", "Form19",         "Form20",   "Form2",  "Form3",  "Form4",
+    "Form6",     "Form7",  "EfficiencyForm", "ASKHSEIS", "Form17", "Form16", "Form11",
+    "Form12",    "Form13", "Form25",         "Form21",   "Form22", "Form23", "Form24",
+    "Form28",    "Form32", "Form29",         "Form30",   "Form31", "Form26", "Form27",
+    "EXISOSEIS", "Form5",  "Form14",         "Form15",   "Form33", "Form34", "Form35",
+    "Form36",    "Form37", "Form38",         "Form39",   "Form40", "Form41"};
+
+// Records every widget as it is constructed (each one sends itself a Create event).
+class CreationRecorder : public QObject {
+  public:
+    QList<QPointer<QWidget>> widgets;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Create)
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                widgets << QPointer<QWidget>(widget);
+        return false;
+    }
+};
+
+QStringList VisibleProgramWindows() {
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << window->objectName();
+    names.sort();
+    return names;
+}
+
+void FireSplashTimer() {
+    QVERIFY(QMetaObject::invokeMethod(Form1->Timer1, "timeout"));
+}
+
+} // namespace
+
+class ShellStartupTest : public QObject {
+    Q_OBJECT
+    CreationRecorder recorder_;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        qApp->installEventFilter(&recorder_);
+        EnsureWindowSet();
+        qApp->removeEventFilter(&recorder_);
+    }
+
+    void windowsAreCreatedOnceInTheirOrder() {
+        QStringList created;
+        for (const QPointer<QWidget>& widget : recorder_.widgets)
+            if (widget && widget->isWindow() && kCreationOrder.contains(widget->objectName()))
+                created << widget->objectName();
+        QStringList expected;
+        for (const QString& name : kCreationOrder)
+            if (ProgramWindow(name.toLatin1().constData()))
+                expected << name;
+        QCOMPARE(created, expected);
+        // The shell's own windows are always among them.
+        for (const char* name : {"Form1", "ASKHSEIS", "Form2", "Form11", "Form17", "Form21",
+                                 "Form24", "Form28", "Form26", "Form27"})
+            QVERIFY2(expected.contains(QLatin1String(name)), name);
+        QCOMPARE(qobject_cast<QWidget*>(Form1), ProgramWindow("Form1"));
+        QCOMPARE(qobject_cast<QWidget*>(ASKHSEIS), ProgramWindow("ASKHSEIS"));
+    }
+
+    void onlyTheSplashIsVisibleAfterCreation() {
+        QCOMPARE(VisibleProgramWindows(), QStringList{"Form1"});
+        // The main menu's method list starts hidden; its chapter titles do not.
+        QVERIFY(ASKHSEIS->Label12->isHidden());
+        QVERIFY(!ASKHSEIS->Label1->isHidden());
+        for (QLabel* label : ASKHSEIS->findChildren<QLabel*>())
+            if (label->y() == 544)
+                QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    }
+
+    void splashIsABorderlessPictureWithARepeatingTimer() {
+        QCOMPARE(Form1->size(), QSize(561, 361));
+        QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(Form1->Image1->geometry(), QRect(0, 0, 561, 361));
+        QVERIFY(!Form1->Image1->pixmap().isNull());
+        QCOMPARE(Form1->Timer1->interval(), 3000);
+        QVERIFY(!Form1->Timer1->isSingleShot());
+    }
+
+    void timerHandsOverToTheMainMenuOnlyOnce() {
+        StartSplashTimer();
+        QVERIFY(Form1->Timer1->isActive());
+        FireSplashTimer();
+        QVERIFY(Form1->isHidden());
+        QCOMPARE(VisibleProgramWindows(), QStringList{"ASKHSEIS"});
+        QVERIFY(Form1->Timer1->isActive());
+
+        // Later firings find the splash hidden already: nothing is shown or hidden again,
+        // whatever the user has opened in between.
+        ASKHSEIS->hide();
+        Form2->show();
+        FireSplashTimer();
+        FireSplashTimer();
+        QCOMPARE(VisibleProgramWindows(), QStringList{"Form2"});
+        QVERIFY(Form1->Timer1->isActive());
+        Form2->hide();
+        Form1->Timer1->stop();
+    }
+};
+
+QTEST_MAIN(ShellStartupTest)
+#include "shell_startup_test.moc"
