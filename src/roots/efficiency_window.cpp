@@ -32,18 +32,19 @@ TEfficiencyForm::TEfficiencyForm(QWidget* parent) : QWidget(parent) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(353, 217);
 
-    GroupBox1 = nm::MakeGroup(this, "GroupBox1", QStringLiteral("Απόδοση"), {8, 6, 337, 156});
+    // Three rows of label and field, the computing button under the fields.
+    GroupBox1 = nm::MakeGroup(this, "GroupBox1", QStringLiteral("Απόδοση"), {8, 4, 337, 168});
     Label1 =
-        nm::MakeLabel(GroupBox1, "Label1", QStringLiteral("Πραγματική ρίζα"), {14, 30, 120, 22});
+        nm::MakeLabel(GroupBox1, "Label1", QStringLiteral("Πραγματική ρίζα"), {14, 30, 122, 22});
     Edit1 = nm::MakeEdit(GroupBox1, "Edit1", {140, 29, 181, 24});
-    Label2 = nm::MakeLabel(GroupBox1, "Label2", QStringLiteral("Ρίζα μεθόδου"), {14, 64, 120, 22});
-    Edit2 = nm::MakeEdit(GroupBox1, "Edit2", {140, 63, 181, 24}, true);
-    Button1 = nm::MakeButton(GroupBox1, "Button1", QStringLiteral("ΑΠΟΤ"), {14, 108, 80, 30});
+    Label2 = nm::MakeLabel(GroupBox1, "Label2", QStringLiteral("Ρίζα μεθόδου"), {14, 62, 122, 22});
+    Edit2 = nm::MakeEdit(GroupBox1, "Edit2", {140, 61, 181, 24}, true);
     Label3 =
-        nm::MakeLabel(GroupBox1, "Label3", QStringLiteral("Αποδοτικότητα:"), {104, 112, 104, 22});
-    Edit3 = nm::MakeEdit(GroupBox1, "Edit3", {208, 111, 96, 24}, true);
-    Label4 = nm::MakeLabel(GroupBox1, "Label4", QStringLiteral("%"), {309, 112, 16, 22});
-    BitBtn1 = nm::MakeButton(this, "BitBtn1", QStringLiteral("Εντάξει"), {250, 174, 95, 32});
+        nm::MakeLabel(GroupBox1, "Label3", QStringLiteral("Αποδοτικότητα:"), {14, 94, 122, 22});
+    Edit3 = nm::MakeEdit(GroupBox1, "Edit3", {140, 93, 163, 24}, true);
+    Label4 = nm::MakeLabel(GroupBox1, "Label4", QStringLiteral("%"), {308, 94, 16, 22});
+    Button1 = nm::MakeButton(GroupBox1, "Button1", QStringLiteral("ΑΠΟΤ"), {140, 128, 100, 30});
+    BitBtn1 = nm::MakeButton(this, "BitBtn1", QStringLiteral("Εντάξει"), {250, 180, 95, 30});
 
     nm::ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     nm::ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
