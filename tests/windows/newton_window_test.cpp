@@ -1,0 +1,318 @@
+// The Newton-Raphson window: its confirmation refusals, direct and stepped runs, "Τυχαία".
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/window_set.h"
+#include "roots/equation_window.h"
+#include "roots/newton_window.h"
+#include "support/window_test_support.h"
+
+namespace {
+
+QLineEdit* Field(const char* name) {
+    return Child<QLineEdit>(Form7, name);
+}
+QPushButton* Button(const char* name) {
+    return Child<QPushButton>(Form7, name);
+}
+QRadioButton* Radio(const char* name) {
+    return Child<QRadioButton>(Form7, name);
+}
+QString Text(const char* name) {
+    return Field(name)->text();
+}
+QLineEdit* EntryField(const char* name) {
+    return Child<QLineEdit>(EXISOSEIS, name);
+}
+
+void ApplyType(int row) {
+    EXISOSEIS->BitBtn2Click();
+    Child<QListWidget>(EXISOSEIS, "ListBox1")->setCurrentRow(row);
+    EXISOSEIS->ListBox1Click();
+    EXISOSEIS->Button1Click();
+}
+
+// Accepts a polynomial in the entry window, coefficients from α0 up.
+void AcceptPolynomial(const QStringList& coefficients) {
+    static const char* const fields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
+                                          "Edit5", "Edit6", "Edit8", "Edit9"};
+    ApplyType(0);
+    EntryField("Edit7")->setText(QString::number(coefficients.size() - 1));
+    EXISOSEIS->Button2Click();
+    for (int i = 0; i < coefficients.size(); ++i)
+        EntryField(fields[i])->setText(coefficients[i]);
+    EXISOSEIS->BitBtn1Click();
+}
+
+void TypeSettings(const QString& x0, const QString& n, const QString& eps) {
+    Child<QCheckBox>(Form7, "CheckBox1")->setChecked(true);
+    Child<QCheckBox>(Form7, "CheckBox2")->setChecked(true);
+    Field("Edit6")->setText(x0);
+    Field("Edit10")->setText(n);
+    Field("Edit11")->setText(eps);
+}
+
+void Prepare(const QString& x0, const QString& n, const QString& eps, bool stepMode) {
+    TypeSettings(x0, n, eps);
+    Radio(stepMode ? "RadioButton1" : "RadioButton2")->click();
+    Button("Button1")->click();
+    QVERIFY(Button("Button3")->isEnabled());
+}
+
+const QString kConverges = QStringLiteral("Η μέθοδος συγκλίνει!");
+const QString kDiverges = QStringLiteral("Η μέθοδος δεν συγκλίνει!");
+const QString kRefused = QStringLiteral("Μη αποδεκτές τιμές ή άδεια κελιά");
+const QString kNoFunction = QStringLiteral("Μη Επιλεγμένη Συνάρτηση Ή Μη Αποδεκτοί Χαρακτήρες!");
+const QString kLine = QStringLiteral("Η εξίσωση ευθείας δεν είναι αποδεκτή στη Newton!");
+
+} // namespace
+
+class NewtonWindowTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() { EnsureWindowSet(); }
+
+    void init() {
+        MessageRecorder quiet;
+        Form7->Button2Click();
+        AcceptPolynomial({"-2", "0", "1"});
+        QVERIFY(EquationReady());
+    }
+
+    void layoutOfTheWindow() {
+        QCOMPARE(Form7->windowTitle(), QStringLiteral("Μέθοδος Newton"));
+        QCOMPARE(Form7->Client()->size(), QSize(857, 441));
+        QCOMPARE(Button("Button3")->text(), QStringLiteral("  Εκκίνηση μεθόδου "));
+        QCOMPARE(Button("Button4")->text(), QStringLiteral("Τυχαία"));
+        QCOMPARE(Child<QLabel>(Form7, "Label10")->text(), QStringLiteral("-X0"));
+        QCOMPARE(Child<QLabel>(Form7, "Label11")->text(), QStringLiteral("F(-X0)"));
+        QVERIFY(Radio("RadioButton1"));
+        QVERIFY(Radio("RadioButton2"));
+        QCOMPARE(Child<QAction>(Form7, "N10")->text(), QStringLiteral("Βοήθεια μεθόδου..."));
+    }
+
+    void confirmationShowsTheStartValues() {
+        MessageRecorder messages;
+        TypeSettings("3", "100", "0,001");
+        Button("Button1")->click();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Text("Edit7"), QStringLiteral("-3"));
+        QCOMPARE(Text("Edit5"), QStringLiteral("7"));
+        QCOMPARE(Text("Edit4"), QStringLiteral("6"));
+        QCOMPARE(Text("Edit8"), QStringLiteral("7"));
+        QVERIFY(Child<QAction>(Form7, "N3")->isEnabled());
+        QVERIFY(!Button("Button1")->isEnabled());
+    }
+
+    void confirmationRefusals_data() {
+        QTest::addColumn<QString>("equation"); // how the entry window is left
+        QTest::addColumn<QString>("x0");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("straight line") << "line"
+                                       << "1" << QStringList{kLine};
+        QTest::newRow("line in force, order text changed") << "line, text 3"
+                                                           << "1" << QStringList{kLine};
+        QTest::newRow("order text 1 not applied") << "quadratic, text 1"
+                                                  << "1" << QStringList{kLine};
+        QTest::newRow("not ready")
+            << "none"
+            << "1" << QStringList{QStringLiteral("Δεν υπάρχει συνάρτηση!"), kRefused};
+        QTest::newRow("bare zero") << "quadratic"
+                                   << "0" << QStringList{kRefused};
+        QTest::newRow("empty start") << "quadratic"
+                                     << "" << QStringList{kRefused};
+        QTest::newRow("letter") << "quadratic"
+                                << "x" << QStringList{kRefused};
+    }
+    void confirmationRefusals() {
+        QFETCH(QString, equation);
+        QFETCH(QString, x0);
+        QFETCH(QStringList, texts);
+        {
+            MessageRecorder quiet;
+            if (equation.startsWith(QStringLiteral("line")))
+                AcceptPolynomial({"-2", "1"});
+            if (equation == QStringLiteral("line, text 3"))
+                EntryField("Edit7")->setText("3");
+            if (equation == QStringLiteral("quadratic, text 1"))
+                EntryField("Edit7")->setText("1");
+            if (equation == QStringLiteral("none"))
+                EXISOSEIS->BitBtn2Click();
+        }
+        MessageRecorder messages;
+        TypeSettings(x0, "100", "0,001");
+        Button("Button1")->click();
+        QCOMPARE(messages.Texts(), texts);
+        QVERIFY(!Button("Button3")->isEnabled());
+        QCOMPARE(Text("Edit8"), QString());
+    }
+
+    void trigonometricEquationIsWithdrawn() {
+        {
+            MessageRecorder quiet;
+            ApplyType(1);
+            for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"})
+                EntryField(name)->setText("1");
+            EXISOSEIS->BitBtn1Click();
+            QVERIFY(EquationReady());
+        }
+        MessageRecorder messages;
+        TypeSettings("1", "100", "0,001");
+        Button("Button1")->click();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.Last(), kNoFunction);
+        QCOMPARE(messages.messages[0].title, QStringLiteral("Σφάλμα"));
+        QCOMPARE(messages.messages[0].icon, nm::MessageIcon::Error);
+        QVERIFY(!EquationReady());
+        for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"}) {
+            QCOMPARE(EntryField(name)->text(), QString());
+            QVERIFY(!EntryField(name)->isEnabled());
+        }
+        QVERIFY(!Child<QLabel>(EXISOSEIS, "Label2")->isEnabled());
+    }
+
+    void directRun_data() {
+        QTest::addColumn<QString>("x0");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("converges after 4") << "1"
+                                           << "100" << kConverges << "4"
+                                           << "1,41421356237469";
+        QTest::newRow("limit 4") << "1"
+                                 << "4" << kDiverges << "4"
+                                 << "1,41421356237469";
+        QTest::newRow("limit 3") << "1"
+                                 << "3" << kDiverges << "3"
+                                 << "1,41421568627451";
+        QTest::newRow("zero derivative at X0") << "0,0"
+                                               << "100" << kDiverges << "0"
+                                               << "0";
+    }
+    void directRun() {
+        QFETCH(QString, x0);
+        QFETCH(QString, n);
+        QFETCH(QString, verdict);
+        QFETCH(QString, count);
+        QFETCH(QString, root);
+        MessageRecorder messages;
+        Prepare(x0, n, "0,001", false);
+        Button("Button3")->click();
+        QCOMPARE(messages.Texts(), QStringList{verdict});
+        QCOMPARE(messages.messages[0].title, QStringLiteral("Αποτελέσματα μεθόδου"));
+        QCOMPARE(messages.messages[0].icon, nm::MessageIcon::Information);
+        QCOMPARE(Text("Edit2"), count);
+        QCOMPARE(Text("Edit1"), root);
+        QCOMPARE(Text("Edit3"), count == QStringLiteral("0") ? QString() : QStringLiteral("1,5"));
+        QVERIFY(!Button("Button3")->isEnabled());
+    }
+
+    void stepRun() {
+        MessageRecorder messages;
+        Prepare("1", "100", "0,001", true);
+        Button("Button3")->click();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Text("Edit3"), QStringLiteral("1,5"));
+        QCOMPARE(Text("Edit1"), QStringLiteral("1,5"));
+        QCOMPARE(Text("Edit2"), QStringLiteral("1"));
+        QVERIFY(!Button("Button3")->isEnabled());
+        const QStringList iterates{"1,41666666666667", "1,41421568627451", "1,41421356237469"};
+        for (const QString& expected : iterates) {
+            QVERIFY(Button("Button6")->isEnabled());
+            Button("Button6")->click();
+            QCOMPARE(Text("Edit1"), expected);
+        }
+        QCOMPARE(messages.Texts(), QStringList{kConverges});
+        QCOMPARE(Text("Edit2"), QStringLiteral("4"));
+        QCOMPARE(Text("Edit3"), QStringLiteral("1,5"));
+        QVERIFY(!Button("Button6")->isEnabled());
+        QVERIFY(!Button("Button7")->isEnabled());
+    }
+
+    void zeroDerivativeInAStep() {
+        MessageRecorder messages;
+        Prepare("0,0", "100", "0,001", true);
+        Button("Button3")->click();
+        QCOMPARE(messages.Texts(), QStringList{kDiverges});
+        QCOMPARE(Text("Edit1"), QStringLiteral("0"));
+        QCOMPARE(Text("Edit2"), QStringLiteral("0"));
+        QVERIFY(!Button("Button6")->isEnabled());
+    }
+
+    void startFillsTheValuesBeforeLookingAtTheMode() {
+        MessageRecorder messages;
+        Prepare("2", "100", "0,001", false);
+        Form7->FormActivate();
+        Field("Edit8")->clear();
+        Button("Button3")->click();
+        QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Τρόπος επίλυσης;;;")});
+        QCOMPARE(messages.messages[0].title, QStringLiteral("Επιλογές"));
+        QCOMPARE(messages.messages[0].icon, nm::MessageIcon::None);
+        QCOMPARE(Text("Edit8"), QStringLiteral("2"));
+        QCOMPARE(Text("Edit7"), QStringLiteral("-2"));
+    }
+
+    void settingsChangeKeepsStepping() {
+        MessageRecorder messages;
+        Prepare("1", "100", "0,001", true);
+        Button("Button3")->click();
+        Field("Edit11")->setText("0,0001");
+        QVERIFY(Button("Button1")->isEnabled());
+        QVERIFY(!Button("Button3")->isEnabled());
+        QVERIFY(Button("Button6")->isEnabled());
+        QVERIFY(Button("Button7")->isEnabled());
+        Radio("RadioButton2")->click();
+        QVERIFY(!Button("Button6")->isEnabled());
+    }
+
+    void randomStartIsAWholeNumberUpToTen() {
+        for (int i = 0; i < 50; ++i) {
+            Field("Edit6")->setText("99");
+            Button("Button1")->setEnabled(false);
+            Button("Button4")->click();
+            bool whole = false;
+            const int value = Text("Edit6").toInt(&whole);
+            QVERIFY(whole);
+            QVERIFY(value >= 0 && value <= 10);
+            QVERIFY(Button("Button1")->isEnabled()); // the new text is a settings change
+        }
+    }
+
+    void clearEmptiesEveryField() {
+        MessageRecorder messages;
+        Prepare("1", "100", "0,001", false);
+        Button("Button3")->click();
+        Button("Button2")->click();
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                 "Edit8", "Edit10", "Edit11"})
+            QCOMPARE(Text(name), QString());
+        QVERIFY(!Radio("RadioButton1")->isChecked());
+        QVERIFY(!Radio("RadioButton2")->isChecked());
+    }
+
+    void graphOfAReversedRangeIsRefusedInItsOwnWords() {
+        MessageRecorder messages;
+        Prepare("-2", "100", "0,001", false);
+        Child<QAction>(Form7, "N3")->trigger();
+        QVERIFY(messages.Texts().contains(
+            QStringLiteral("Αδύνατον η εμφάνιση της γραφικής παράστασης")));
+        for (const RecordedMessage& m : messages.messages)
+            QVERIFY(m.title != nm::ApplicationTitle());
+        // The graph windows stay open until closed; closing them ends nothing.
+        TerminateRecorder terminate;
+        for (QWidget* w : Form7->findChildren<QWidget*>())
+            if (w->isWindow() && w->isVisible())
+                w->close();
+        QCOMPARE(terminate.count, 0);
+    }
+};
+
+QTEST_MAIN(NewtonWindowTest)
+#include "newton_window_test.moc"
