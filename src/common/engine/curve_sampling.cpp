@@ -49,62 +49,29 @@ AxisRange PaddedRange(double low, double high) {
 }
 
 ColumnReducer::ColumnReducer(double lower, double upper, int columns)
-    : lower_(lower), columns_(std::max(1, columns)) {
+    : lower_(lower), columns_(std::max(1, columns)), lastColumn_(columns_ - 1) {
     const double width = upper - lower;
     scale_ = (width > 0.0 && std::isfinite(width)) ? columns_ / width : 0.0;
 }
 
-int ColumnReducer::ColumnOf(double x) const {
-    // Clamped as a double first: a far point must not overflow the integer conversion.
-    const double at = std::floor((x - lower_) * scale_);
-    if (!(at > 0.0))
-        return 0;
-    if (at >= columns_ - 1)
-        return columns_ - 1;
-    return static_cast<int>(at);
-}
-
-void ColumnReducer::Add(CurvePoint point) {
-    const std::int64_t seq = seq_++;
-    const int column = ColumnOf(point.x);
-    if (column != open_.index) {
-        if (open_.index >= 0)
-            Emit(open_, closed_);
-        open_.index = column;
-        open_.first = open_.last = open_.low = open_.high = point;
-        open_.firstSeq = open_.lastSeq = open_.lowSeq = open_.highSeq = seq;
-        return;
-    }
-    open_.last = point;
-    open_.lastSeq = seq;
-    if (point.y < open_.low.y) {
-        open_.low = point;
-        open_.lowSeq = seq;
-    }
-    if (point.y > open_.high.y) {
-        open_.high = point;
-        open_.highSeq = seq;
-    }
+void ColumnReducer::Open(int column, CurvePoint point) {
+    if (open_.index >= 0)
+        Emit(open_, closed_);
+    open_.index = column;
+    open_.first = open_.last = open_.low = open_.high = point;
+    // A millionth of a column short of the next column's start: far more than the rounding of
+    // ColumnOf, so every x below it maps to this column. The last column has no edge.
+    safeEdge_ = (column < columns_ - 1 && scale_ > 0.0) ? lower_ + (column + 1 - 1e-6) / scale_
+                                                        : (scale_ > 0.0 ? INFINITY : -INFINITY);
 }
 
 void ColumnReducer::Emit(const Column& column, std::vector<CurvePoint>& out) {
-    struct Entry {
-        std::int64_t seq;
-        CurvePoint point;
-    };
-    std::array<Entry, 4> entries{{{column.firstSeq, column.first},
-                                  {column.lowSeq, column.low},
-                                  {column.highSeq, column.high},
-                                  {column.lastSeq, column.last}}};
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
-    std::int64_t previous = -1;
-    for (const Entry& e : entries) {
-        if (e.seq == previous)
-            continue;
-        out.push_back(e.point);
-        previous = e.seq;
-    }
+    std::array<CurvePoint, 4> points{column.first, column.low, column.high, column.last};
+    std::sort(points.begin(), points.end(),
+              [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (i == 0 || points[i].x != points[i - 1].x)
+            out.push_back(points[i]);
 }
 
 std::vector<CurvePoint> ColumnReducer::Points() const {
@@ -131,13 +98,7 @@ double CurveSampler::Progress() const {
     return std::clamp((x_ - lower_) / width, 0.0, 1.0);
 }
 
-void CurveSampler::Keep(double x, double y) {
-    ++kept_;
-    bounds_.Include(x, y);
-    if (reduced_) {
-        reducer_.Add({x, y});
-        return;
-    }
+void CurveSampler::KeepRaw(double x, double y) {
     raw_.push_back({x, y});
     if (raw_.size() > rawLimit_) {
         // From here on the samples far outnumber the columns: reduce what was kept so far and
@@ -148,6 +109,15 @@ void CurveSampler::Keep(double x, double y) {
         raw_.clear();
         raw_.shrink_to_fit();
     }
+}
+
+CurveBounds CurveSampler::Bounds() const {
+    CurveBounds bounds;
+    if (kept_ > 0) {
+        bounds.Include(firstX_, minY_);
+        bounds.Include(lastX_, maxY_);
+    }
+    return bounds;
 }
 
 std::vector<CurvePoint> CurveSampler::Points() const {

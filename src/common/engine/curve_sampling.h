@@ -62,8 +62,23 @@ class ColumnReducer {
   public:
     ColumnReducer(double lower, double upper, int columns);
 
-    // Points must come in non-decreasing x.
-    void Add(CurvePoint point);
+    // Points must come in increasing x (a sample's x identifies it).
+    void Add(CurvePoint point) {
+        // Below the open column's safe edge a point surely falls in it: most points skip the
+        // column computation.
+        if (!(point.x < safeEdge_)) {
+            const int column = ColumnOf(point.x);
+            if (column != open_.index) {
+                Open(column, point);
+                return;
+            }
+        }
+        open_.last = point;
+        if (point.y < open_.low.y)
+            open_.low = point;
+        else if (point.y > open_.high.y)
+            open_.high = point;
+    }
     // The reduced points so far, the open column included, in x order.
     std::vector<CurvePoint> Points() const;
     int Columns() const { return columns_; }
@@ -72,15 +87,21 @@ class ColumnReducer {
     struct Column {
         int index = -1;
         CurvePoint first, last, low, high;
-        std::int64_t firstSeq = 0, lastSeq = 0, lowSeq = 0, highSeq = 0;
     };
-    int ColumnOf(double x) const;
+    int ColumnOf(double x) const {
+        // x never lies below lower, so truncation is the floor; a far x is clamped before the
+        // integer conversion.
+        const double at = (x - lower_) * scale_;
+        return at < lastColumn_ ? static_cast<int>(at) : static_cast<int>(lastColumn_);
+    }
+    void Open(int column, CurvePoint point);
     static void Emit(const Column& column, std::vector<CurvePoint>& out);
 
     double lower_;
     double scale_;
     int columns_;
-    std::int64_t seq_ = 0;
+    double lastColumn_;
+    double safeEdge_ = -INFINITY;
     Column open_;
     std::vector<CurvePoint> closed_;
 };
@@ -109,12 +130,25 @@ class CurveSampler {
     // Samples kept inside the band: the full count, reduced or not.
     std::int64_t SampleCount() const { return kept_; }
     bool Reduced() const { return reduced_; }
-    const CurveBounds& Bounds() const { return bounds_; }
+    CurveBounds Bounds() const;
     // What to draw: every kept sample, or their reduction.
     std::vector<CurvePoint> Points() const;
 
   private:
-    void Keep(double x, double y);
+    void Keep(double x, double y) {
+        if (kept_++ == 0)
+            firstX_ = x;
+        lastX_ = x;
+        if (y < minY_)
+            minY_ = y;
+        if (y > maxY_)
+            maxY_ = y;
+        if (reduced_)
+            reducer_.Add({x, y});
+        else
+            KeepRaw(x, y);
+    }
+    void KeepRaw(double x, double y);
 
     double lower_, upper_, bandLow_, bandHigh_, step_;
     double x_;
@@ -124,15 +158,29 @@ class CurveSampler {
     bool reduced_ = false;
     std::int64_t evaluations_ = 0;
     std::int64_t kept_ = 0;
-    CurveBounds bounds_;
+    double firstX_ = 0.0, lastX_ = 0.0;
+    double minY_ = INFINITY, maxY_ = -INFINITY;
     std::vector<CurvePoint> raw_;
     ColumnReducer reducer_;
 };
 
 template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations) {
+    // x and the count live in registers through the loop and are stored back however it ends,
+    // an exception of f included (x then stays at the failed sample).
+    struct StoreBack {
+        CurveSampler& sampler;
+        double& x;
+        std::int64_t& evaluations;
+        ~StoreBack() {
+            sampler.x_ = x;
+            sampler.evaluations_ = evaluations;
+        }
+    };
+    double x = x_;
+    std::int64_t evaluations = evaluations_;
+    StoreBack storeBack{*this, x, evaluations};
     while (!done_ && maxEvaluations-- > 0) {
-        const double x = x_;
-        ++evaluations_;
+        ++evaluations;
         const double y = f(x);
         if (bandLow_ <= y && y <= bandHigh_)
             Keep(x, y);
@@ -143,7 +191,7 @@ template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations
             done_ = true;
             stalled_ = true;
         } else {
-            x_ = next;
+            x = next;
         }
     }
     return done_;
