@@ -68,6 +68,8 @@ TForm26::TForm26(QWidget* parent) : QWidget(parent, Qt::Tool) {
     WebBrowser1 = new HelpBrowser(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setFrameShape(QFrame::NoFrame);
+    // The pages draw their own banner from edge to edge.
+    WebBrowser1->document()->setDocumentMargin(0);
     layout->addWidget(WebBrowser1);
 
     Edit1 = new QLineEdit(this);
@@ -110,12 +112,26 @@ void TForm26::FormShow() {
 }
 
 void TForm26::ShowNotice(const QString& heading, const QString& text) {
+    // Drawn like the help pages themselves, with a way on to the contents when they exist.
+    const QString index = QDir(HelpFolder()).filePath(QStringLiteral("index.htm"));
+    const QString contents =
+        QFileInfo(index).isFile()
+            ? QStringLiteral("<p style=\"margin-top: 18px;\"><a style=\"color: #1f6f82; "
+                             "font-weight: bold; text-decoration: none;\" href=\"%1\">"
+                             "Περιεχόμενα της βοήθειας</a></p>")
+                  .arg(QUrl::fromLocalFile(index).toString(QUrl::FullyEncoded).toHtmlEscaped())
+            : QString();
     WebBrowser1->clearHistory();
     WebBrowser1->setHtml(
-        QStringLiteral("<html><body style=\"font-family: 'DejaVu Sans', sans-serif; "
-                       "margin: 32px;\"><h2 style=\"color: #1f4e6b;\">%1</h2>"
-                       "<p style=\"font-size: 15px;\">%2</p></body></html>")
-            .arg(heading.toHtmlEscaped(), text));
+        QStringLiteral(
+            "<html><body style=\"font-family: 'DejaVu Serif', serif; font-size: 15px; "
+            "color: #1c2736;\"><table width=\"100%\" cellspacing=\"0\" cellpadding=\"18\" "
+            "style=\"background-color: #0e2440;\"><tr><td><p style=\"color: #6fd3c3; "
+            "font-style: italic; font-size: 14px; margin: 0;\">Βοήθεια</p>"
+            "<h1 style=\"color: #ffffff; font-size: 26px; margin-top: 4px;\">%1</h1>"
+            "</td></tr></table><div style=\"margin-left: 36px; margin-right: 36px;\">"
+            "<p style=\"margin-top: 18px;\">%2</p>%3</div></body></html>")
+            .arg(heading.toHtmlEscaped(), text, contents));
 }
 
 void TForm26::FollowLink(const QUrl& link) {
