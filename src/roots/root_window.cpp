@@ -249,6 +249,9 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
 
     // FormCreate: the graph item waits for a start whose condition holds.
     N3->setEnabled(false);
+
+    adjustSize();
+    CentreOnScreen(this);
 }
 
 RootWindow::~RootWindow() {
