@@ -1,0 +1,69 @@
+// The graph window base on its own: mark labels, automatic scaling and a long curve cancelled.
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <QtTest>
+#include <limits>
+
+#include "common/graph_window.h"
+#include "support/window_test_support.h"
+
+namespace {
+
+nm::GraphWindow* NewGraph() {
+    auto* graph = new nm::GraphWindow("Graph", QStringLiteral("Γραφική παράσταση"),
+                                      QStringLiteral("Δοκιμή"), nullptr, "N3");
+    graph->ShowActivated();
+    return graph;
+}
+
+} // namespace
+
+class GraphWindowTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void labelsBesideMarksOnceEachAndOnlyInView() {
+        QScopedPointer<nm::GraphWindow> graph(NewGraph());
+        graph->SetHorizontalMinimum(0);
+        graph->SetHorizontalMaximum(10);
+        graph->AddMark(2, 0, QStringLiteral("x1: 2"), Qt::blue);
+        graph->AddMark(2, 0, QStringLiteral("x1: 2"), Qt::blue);
+        graph->AddMark(2, 0, QStringLiteral("Ρίζα: 2"), Qt::red);
+        graph->AddMark(5e6, 0, QStringLiteral("far"), Qt::blue);
+        QCOMPARE(graph->Marks().size(), std::size_t(4));
+        QCOMPARE(graph->VisibleLabels(), (QStringList{"x1: 2", "Ρίζα: 2"}));
+        // Automatic scaling brings every mark into view.
+        graph->SetAutomaticScaling(true);
+        QVERIFY(graph->AxisX()->max() >= 5e6);
+        QCOMPARE(graph->VisibleLabels(), (QStringList{"x1: 2", "Ρίζα: 2", "far"}));
+    }
+
+    // A curve too long to wait for shows its progress; cancelling keeps what was drawn.
+    void longCurveCanBeCancelled() {
+        QScopedPointer<nm::GraphWindow> graph(NewGraph());
+        bool sawProgress = false;
+        // Runs at the first moment the drawing lets events through, which is when it shows
+        // its progress.
+        QTimer::singleShot(0, graph.data(), [&] {
+            if (auto* progress =
+                    graph->findChild<QProgressDialog*>(QStringLiteral("CurveProgress"))) {
+                sawProgress = progress->isVisible();
+                progress->cancel();
+            }
+        });
+        const bool complete = graph->DrawCurve(
+            0.0, 1e12, [](double x) { return x; }, Qt::red);
+        QVERIFY(!complete);
+        QVERIFY(sawProgress);
+        QVERIFY(graph->CurveEvaluationCount() > 0);
+        QVERIFY(graph->CurveEvaluationCount() < std::numeric_limits<int>::max());
+        QVERIFY(graph->Curve()->count() > 0);
+        QCOMPARE(graph->Curve()->at(0), QPointF(0, 0));
+        QVERIFY(!graph->findChild<QProgressDialog*>(QStringLiteral("CurveProgress")));
+    }
+};
+
+QTEST_MAIN(GraphWindowTest)
+#include "graph_window_test.moc"
