@@ -407,6 +407,9 @@ def buttons():
             f'stroke-linecap="round"/>'))
     write("button_method.svg", button(262, 41, "#23848c", "#135462", "#7fdccd"))
     write("button_return.svg", button(190, 41, "#3a4d66", "#232f42", "#8fa3bd"))
+    # The same buttons lit, while the mouse rests on them.
+    write("button_method_hover.svg", button(262, 41, "#2d9ea5", "#1a6c78", "#b4f0e6"))
+    write("button_return_hover.svg", button(190, 41, "#4a6182", "#2e3d55", "#c0d0e4"))
     write("bullet.svg", svg(10, 10, (
         f'<path d="M5,0.6 L9.4,5 L5,9.4 L0.6,5 Z" fill="{AMBER}" stroke="#ffe2b0" '
         f'stroke-width="0.8"/>')))

@@ -124,6 +124,10 @@ nm::PictureLabel* ChapterMenu::AddButton(const char* hotName, const QString& cap
     auto* hot = nm::MakePicture(this, hotName, area);
     hot->setCursor(Qt::PointingHandCursor);
     hot->raise();
+    QString lit = face;
+    lit.replace(QStringLiteral(".svg"), QStringLiteral("_hover.svg"));
+    faces_.push_back({hot, {picture, face, lit}});
+    hot->installEventFilter(this);
     nm::ConnectGuarded(hot, &nm::PictureLabel::clicked, this, std::move(handler));
     return hot;
 }
@@ -159,6 +163,28 @@ void ChapterMenu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         nm::CentreOnScreen(this);
+}
+
+void ChapterMenu::ShowFace(const ButtonFace& face, bool lit) {
+    const QString& wanted = lit ? face.lit : face.normal;
+    if (face.picture->Picture() != wanted)
+        face.picture->SetPicture(wanted);
+}
+
+bool ChapterMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        for (auto& [hot, face] : faces_)
+            if (hot == watched)
+                ShowFace(face, event->type() == QEvent::Enter);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChapterMenu::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A menu left through a button shows its buttons unlit when it comes back.
+    for (auto& [hot, face] : faces_)
+        ShowFace(face, false);
 }
 
 void ChapterMenu::closeEvent(QCloseEvent* event) {

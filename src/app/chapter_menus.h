@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -37,12 +38,22 @@ class ChapterMenu : public QWidget {
     void ReturnToMainMenu();
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Lights a button's picture while the mouse rests on its hot area.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct ButtonFace {
+        nm::PictureLabel* picture;
+        QString normal;
+        QString lit;
+    };
+    static void ShowFace(const ButtonFace& face, bool lit);
     nm::PictureLabel* AddButton(const char* hotName, const QString& caption, const QRect& area,
                                 const QString& face, std::function<void()> handler);
     int nextButtonY_;
+    std::vector<std::pair<QObject*, ButtonFace>> faces_;
 };
 
 class TForm2 : public ChapterMenu { // roots of equations

@@ -431,6 +431,23 @@ class ShellNavigationTest : public QObject {
             QCOMPARE(VisibleWindows(), QStringList{menu});
     }
 
+    void buttonsLightWhileTheMouseRestsOnThem() {
+        Form2->show();
+        nm::PictureLabel* face = Picture(Form2, QStringLiteral("Image11Picture"));
+        const QString normal = face->Picture();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(Form2->Image11, &enter);
+        QVERIFY(face->Picture() != normal);
+        QVERIFY(!face->pixmap().isNull());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(Form2->Image11, &leave);
+        QCOMPARE(face->Picture(), normal);
+        // Leaving the menu through a button does not leave that button lit.
+        QApplication::sendEvent(Form2->Image11, &enter);
+        Form2->hide();
+        QCOMPARE(face->Picture(), normal);
+    }
+
     void powerMenuMarksTheActivePanel_data() {
         QTest::addColumn<QString>("hotArea");
         QTest::addColumn<QString>("active");
