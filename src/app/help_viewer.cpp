@@ -61,7 +61,9 @@ QString TForm26::PageFile(const QString& folder, const QString& page) {
 TForm26::TForm26(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("Form26"));
     setWindowTitle(QStringLiteral("Βοήθεια"));
+    // Opened maximised; restoring it brings back its designed size, centred on the desktop.
     resize(1232, 684);
+    nm::CentreOnScreen(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
