@@ -2,7 +2,11 @@
 #include <QApplication>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QToolTip>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <QtTest>
 #include <limits>
@@ -38,6 +42,22 @@ class GraphWindowTest : public QObject {
         graph->SetAutomaticScaling(true);
         QVERIFY(graph->AxisX()->max() >= 5e6);
         QCOMPARE(graph->VisibleLabels(), (QStringList{"x1: 2", "Ρίζα: 2", "far"}));
+    }
+
+    void tipShowsTheMarkUnderTheMouse() {
+        QScopedPointer<nm::GraphWindow> graph(NewGraph());
+        graph->AddMark(1.5, 0, QStringLiteral("Ρίζα: 1,5"), Qt::red);
+        graph->AddMark(-2, 0.25, QStringLiteral("x1: -2"), Qt::blue);
+        graph->SetAutomaticScaling(true);
+        QVERIFY(QTest::qWaitForWindowExposed(graph.data()));
+        QWidget* viewport = graph->View()->viewport();
+        const QPointF onChart =
+            graph->Chart()->mapToPosition(QPointF(-2, 0.25), graph->MarkSeries());
+        const QPoint at = graph->View()->mapFromScene(graph->Chart()->mapToScene(onChart));
+        QTest::mouseMove(viewport, at - QPoint(30, 30));
+        QTest::mouseMove(viewport, at);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("x: -2\ny: 0,25"));
     }
 
     // A curve too long to wait for shows its progress; cancelling keeps what was drawn.
