@@ -222,6 +222,34 @@ void GraphWindow::SetAutomaticScaling(bool on) {
         Rescale();
 }
 
+QLineSeries* GraphWindow::AddLineSeries(const char* objectName, const QColor& colour) {
+    auto* series = new QLineSeries;
+    series->setObjectName(QString::fromLatin1(objectName));
+    series->setColor(colour);
+    chart_->addSeries(series);
+    series->attachAxis(axisX_);
+    series->attachAxis(axisY_);
+    return series;
+}
+
+QScatterSeries* GraphWindow::AddPointSeries(const char* objectName, const QColor& colour) {
+    auto* series = new QScatterSeries;
+    series->setObjectName(QString::fromLatin1(objectName));
+    series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    series->setMarkerSize(9);
+    series->setColor(colour);
+    series->setBorderColor(Qt::black);
+    chart_->addSeries(series);
+    series->attachAxis(axisX_);
+    series->attachAxis(axisY_);
+    return series;
+}
+
+void GraphWindow::RescaleAxes() {
+    if (autoScale_)
+        Rescale();
+}
+
 void GraphWindow::ApplyRange() {
     axisX_->setRange(xRange_.minimum, xRange_.maximum);
     axisY_->setRange(yRange_.minimum, yRange_.maximum);

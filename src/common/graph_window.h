@@ -68,6 +68,14 @@ class GraphWindow : public QMainWindow {
     bool GridVisible() const { return gridVisible_; }
     void SetGridCentred(bool centred);
 
+    // Further series of a graph (joining lines, vertical bars ...), on the same axes and taken
+    // into account by automatic scaling.
+    QLineSeries* AddLineSeries(const char* objectName, const QColor& colour);
+    QScatterSeries* AddPointSeries(const char* objectName, const QColor& colour);
+    // Fits the axes to the data again after a series was changed directly (while automatic
+    // scaling is on; otherwise nothing changes).
+    void RescaleAxes();
+
     // Adds one mark to the point series; its label is drawn beside it.
     void AddMark(double x, double y, const QString& label, const QColor& colour);
     const std::vector<GraphMark>& Marks() const { return markList_; }

@@ -42,6 +42,12 @@ class GraphWindowTest : public QObject {
         graph->SetAutomaticScaling(true);
         QVERIFY(graph->AxisX()->max() >= 5e6);
         QCOMPARE(graph->VisibleLabels(), (QStringList{"x1: 2", "Ρίζα: 2", "far"}));
+        // A further series counts for the scaling too.
+        QLineSeries* bars = graph->AddLineSeries("Series3", Qt::green);
+        bars->replace(QList<QPointF>{{2, 0}, {2, 750}});
+        graph->RescaleAxes();
+        QVERIFY(graph->AxisY()->max() >= 750);
+        QCOMPARE(graph->Marks().size(), std::size_t(4));
     }
 
     void tipShowsTheMarkUnderTheMouse() {
