@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -28,13 +29,36 @@ const QColor kInactiveColour(212, 208, 200);
 const QColor kCreamColour(255, 251, 240);
 
 // The grids: every field has the same size and pitch.
-constexpr int kFieldWidth = 66;
 constexpr int kFieldHeight = 21;
-constexpr int kPitchX = 72;
 constexpr int kPitchY = 25;
-constexpr int kGridLeft = 20;
+constexpr int kGridLeft = 16;
 
-constexpr QSize kClientSize(548, 566);
+// The grid fields use a font a point smaller than the window's, so that seven results of fifteen
+// digits fit side by side.
+QFont GridFont() {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    else
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+// Wide enough for a result of fifteen digits with its sign and comma.
+int FieldWidth() {
+    static const int width = std::max(
+        96, QFontMetrics(GridFont()).horizontalAdvance(QStringLiteral("-0,000000000000000")) + 12);
+    return width;
+}
+int PitchX() {
+    return FieldWidth() + 6;
+}
+int BoxWidth() {
+    return 2 * kGridLeft + 6 * PitchX() + FieldWidth();
+}
+QSize ClientSize() {
+    return QSize(BoxWidth() + 16, 566);
+}
 
 void Paint(QLineEdit* field, const QColor& base) {
     QPalette palette = field->palette();
@@ -51,8 +75,10 @@ QLineEdit* FlatEdit(QWidget* parent, const char* name, const QRect& geometry,
 }
 
 QLineEdit* GridField(QWidget* parent, const QString& name, int column, int top) {
-    QLineEdit* edit = FlatEdit(parent, name.toLatin1().constData(),
-                               QRect(kGridLeft + column * kPitchX, top, kFieldWidth, kFieldHeight));
+    QLineEdit* edit =
+        FlatEdit(parent, name.toLatin1().constData(),
+                 QRect(kGridLeft + column * PitchX(), top, FieldWidth(), kFieldHeight));
+    edit->setFont(GridFont());
     edit->setEnabled(false);
     Paint(edit, kInactiveColour);
     return edit;
@@ -63,14 +89,15 @@ const QString kErrorTitle = QStringLiteral("Σφάλμα");
 } // namespace
 
 IterativeSystemWindow::IterativeSystemWindow(const IterativeWindowProfile& profile)
-    : MethodWindow(profile.objectName, profile.caption, kClientSize), profile_(profile) {
+    : MethodWindow(profile.objectName, profile.caption, ClientSize()), profile_(profile) {
     BuildControls();
     BuildMenu();
 }
 
 void IterativeSystemWindow::BuildControls() {
     QWidget* client = Client();
-    GroupBox1 = MakeGroup(client, "GroupBox1", QStringLiteral("Επιλογές"), QRect(8, 6, 532, 460));
+    GroupBox1 =
+        MakeGroup(client, "GroupBox1", QStringLiteral("Επιλογές"), QRect(8, 6, BoxWidth(), 460));
     QWidget* box = GroupBox1;
 
     Label2 = MakeLabel(box, "Label2", QStringLiteral("Μέγεθος συστήματος"), QRect(16, 30, 140, 17));
@@ -103,15 +130,16 @@ void IterativeSystemWindow::BuildControls() {
     for (int j = 0; j < kMaxSize; ++j)
         B[j] = GridField(box, QStringLiteral("B%1").arg(j + 1), j, 378);
 
-    BitBtn2 =
-        MakeButton(box, "BitBtn2", QStringLiteral("Εκκίνηση μεθόδου"), QRect(186, 416, 160, 30));
+    BitBtn2 = MakeButton(box, "BitBtn2", QStringLiteral("Εκκίνηση μεθόδου"),
+                         QRect((BoxWidth() - 160) / 2, 416, 160, 30));
 
-    GroupBox2 =
-        MakeGroup(client, "GroupBox2", QStringLiteral("Αποτελέσματα"), QRect(8, 474, 532, 84));
+    GroupBox2 = MakeGroup(client, "GroupBox2", QStringLiteral("Αποτελέσματα"),
+                          QRect(8, 474, BoxWidth(), 84));
     Label9 = MakeLabel(GroupBox2, "Label9", profile_.label9, QRect(kGridLeft, 24, 400, 17));
     for (int j = 0; j < kMaxSize; ++j) {
         FX[j] = FlatEdit(GroupBox2, QStringLiteral("FX%1").arg(j + 1).toLatin1().constData(),
-                         QRect(kGridLeft + j * kPitchX, 46, kFieldWidth, kFieldHeight), true);
+                         QRect(kGridLeft + j * PitchX(), 46, FieldWidth(), kFieldHeight), true);
+        FX[j]->setFont(GridFont());
         QPalette palette = FX[j]->palette();
         palette.setColor(QPalette::Active, QPalette::Text, Qt::blue);
         palette.setColor(QPalette::Inactive, QPalette::Text, Qt::blue);
@@ -260,8 +288,11 @@ void IterativeSystemWindow::SolveSystem(int n, std::int64_t sweeps) {
         ShowMessage(profile_.zeroDiagonal, QStringLiteral("ΣΦΑΛΜΑ"), MessageIcon::Error);
         return;
     }
-    for (int j = 0; j < n; ++j)
+    for (int j = 0; j < n; ++j) {
         SetFieldNumber(FX[j], run.Result()[j]);
+        // A long result is read from its first digit.
+        FX[j]->setCursorPosition(0);
+    }
 }
 
 bool IterativeSystemWindow::CompleteSweeps(SweepRun& run, int n) {
