@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShowEvent>
 #include <algorithm>
 #include <vector>
 
@@ -340,6 +341,15 @@ void IterativeSystemWindow::FormHide() {
     for (QLineEdit* field : FX)
         field->setText(QString());
     Edit3->setText(QString());
+}
+
+void IterativeSystemWindow::showEvent(QShowEvent* event) {
+    MethodWindow::showEvent(event);
+    // Centred when first opened; later it reopens where the student left it.
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        CentreOnScreen(this);
+    }
 }
 
 void IterativeSystemWindow::hideEvent(QHideEvent* event) {

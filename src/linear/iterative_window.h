@@ -11,6 +11,7 @@
 class QAction;
 class QGroupBox;
 class QHideEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +59,7 @@ class IterativeSystemWindow : public MethodWindow {
     // numeric); a count below 1 still makes one sweep.
     virtual std::int64_t SweepCount(const QString& text) const;
 
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
@@ -73,6 +75,7 @@ class IterativeSystemWindow : public MethodWindow {
     bool SizeConfirmed() const;
 
     IterativeWindowProfile profile_;
+    bool placed_ = false;
 
   protected:
     QGroupBox* GroupBox1 = nullptr;
