@@ -1,22 +1,10 @@
 // The bisection window: halves a bracketing interval [A, B] of the shared equation.
 #pragma once
 
-#include "roots/root_window.h"
+#include "roots/bracketing_window.h"
 
-class TForm3 : public nm::RootWindow {
+class TForm3 : public nm::BracketingWindow {
     Q_OBJECT
   public:
     explicit TForm3(QWidget* parent = nullptr);
-
-  protected:
-    QList<QLineEdit*> SettingsFields() const override;
-    void SettingsConfirmed() override;
-    void RunDirect() override;
-    void RunFirstStep() override;
-    void RunNextStep() override;
-    void OpenGraph() override;
-
-  private:
-    // Writes the bounds of a step; a zero sign product leaves both fields as they were.
-    void ShowBounds(nm::BoundChange change, double lower, double upper);
 };
