@@ -182,18 +182,18 @@ std::string FormatGeneral(double value) {
         if (exponent >= 0) {
             const std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
             if (digits.size() <= intLen) {
-                out += digits + std::string(intLen - digits.size(), '0');
+                out.append(digits).append(intLen - digits.size(), '0');
             } else {
-                out += digits.substr(0, intLen) + "," + digits.substr(intLen);
+                out.append(digits, 0, intLen).append(1, ',').append(digits, intLen);
             }
         } else {
-            out += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            out.append("0,").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
         }
     } else {
-        out += digits.substr(0, 1);
+        out.append(digits, 0, 1);
         if (digits.size() > 1)
-            out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+            out.append(1, ',').append(digits, 1);
+        out.append(1, 'E').append(std::to_string(exponent));
     }
     return out;
 }
