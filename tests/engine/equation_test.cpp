@@ -1,9 +1,12 @@
 // Evaluating the shared equation: sums, powers, the trigonometric form, conversions, the slope.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "roots/engine/equation.h"
 #include "roots_test_support.h"
@@ -153,4 +156,116 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Equation, SlopeConvertsAlphaZeroToo) {
     EXPECT_THROW(Polynomial({"?", "0", "1"}).Derivative(1.0), ConversionError);
+}
+
+// The square and cube are formed by multiplication instead of the library's power function; they
+// must agree with it bit for bit, or every curve and root would shift in the last place. A
+// platform where they differ fails here.
+TEST(IntegerPower, SquareAndCubeMatchThePowerFunctionBitForBit) {
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1.0,
+                               -1.0,
+                               0.1,
+                               -0.1,
+                               1.0 / 3.0,
+                               -2.0 / 3.0,
+                               std::numbers::pi,
+                               -std::numbers::e,
+                               1e-300,
+                               -1e-300,
+                               4.9406564584124654e-324,  // smallest subnormal
+                               -2.2250738585072009e-308, // largest subnormal
+                               2.2250738585072014e-308,
+                               1.7976931348623157e308,
+                               -1.7976931348623157e308,
+                               1e154,
+                               -1e103,
+                               9007199254740993.0,
+                               -999.999};
+    // A deterministic spread over every binade, both signs, with full 53-bit significands.
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double significand = 1.0 + static_cast<double>(state >> 12) * 0x1p-52;
+        const int exponent = static_cast<int>(state % 2098) - 1074;
+        const double value = std::ldexp(significand, exponent);
+        values.push_back((state & 0x800) ? -value : value);
+    }
+    for (const double v : values) {
+        const long double x = v;
+        for (const int k : {2, 3}) {
+            const long double fast = IntegerPower(x, k);
+            const long double library = std::pow(x, static_cast<long double>(k));
+            // Equal values with equal signs are equal bits (neither is ever a NaN here).
+            ASSERT_TRUE(fast == library && std::signbit(fast) == std::signbit(library))
+                << "x = " << v << ", k = " << k;
+        }
+    }
+}
+
+TEST(IntegerPower, HigherPowersAreTheLibrarys) {
+    for (const double v : {1.1, -2.5, 1e-40, 7e30})
+        for (int k = 4; k <= 7; ++k)
+            EXPECT_EQ(IntegerPower(v, k), std::pow(static_cast<long double>(v), k));
+}
+
+struct FaultCase {
+    const char* name;
+    Equation equation;
+    double x;
+    const char* message;
+};
+
+class EquationFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+// The same fault whether the coefficients are converted yet or already cached from a good
+// evaluation: the first failing step decides, conversions included.
+TEST_P(EquationFaultTest, NamesTheFirstFaultFreshAndCached) {
+    const FaultCase& c = GetParam();
+    for (const bool warmed : {false, true}) {
+        Equation equation = c.equation;
+        if (warmed) {
+            try {
+                equation.Evaluate(1.0);
+            } catch (const NumericError&) {
+            }
+        }
+        try {
+            const double value = equation.Evaluate(c.x);
+            ADD_FAILURE() << "no error, value " << value << (warmed ? " (cached)" : "");
+        } catch (const NumericError& error) {
+            EXPECT_STREQ(error.what(), c.message) << (warmed ? "cached" : "fresh");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EquationFaultTest,
+    ::testing::Values(FaultCase{"ZeroTimesInfinityIsInvalid", Polynomial({"-2", "0", "1"}),
+                                INFINITY, "Invalid floating point operation"},
+                      FaultCase{"InfiniteXOverflows", Polynomial({"0", "1", "1"}), INFINITY,
+                                "Floating point overflow"},
+                      FaultCase{"NotANumberXIsInvalid", Polynomial({"0", "1", "0", "1"}), NAN,
+                                "Invalid floating point operation"},
+                      // The first term's fault comes before the conversion of alpha2.
+                      FaultCase{"OverflowBeforeLaterConversion", Polynomial({"0", "1", "x"}),
+                                -INFINITY, "Floating point overflow"},
+                      FaultCase{"ConversionBeforeLaterOverflow", Polynomial({"0", "0", "x"}), 1.0,
+                                "'x' is not a valid floating point value"},
+                      FaultCase{"StoreBeyondTheDoubleRange",
+                                Polynomial({"1,7976931348623157E308", "1E292"}), 1.0,
+                                "Floating point overflow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Equation, SumJustAboveTheDoubleRangeStoresAsTheLargestDouble) {
+    if (sizeof(long double) <= sizeof(double))
+        GTEST_SKIP() << "long double is no wider than double here";
+    // Less than half a double ulp above DBL_MAX: rounds down to it, on either side.
+    const Equation equation = Polynomial({"0", "1,7976931348623157E308", "0", "1E291"});
+    EXPECT_EQ(equation.Evaluate(1.0), DBL_MAX);
+    EXPECT_EQ(equation.Evaluate(-1.0), -DBL_MAX);
+    EXPECT_EQ(equation.Evaluate(0.5), DBL_MAX / 2 + 1E291 / 8);
 }

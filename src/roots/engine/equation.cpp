@@ -29,27 +29,28 @@ void Equation::SetOrder(int order) {
 }
 
 void Equation::SetCoefficientText(int slot, const std::string& text) {
-    Slot& s = slots_[slot];
-    if (s.text == text)
+    if (texts_[slot] == text)
         return;
-    s.text = text;
-    s.value.reset();
+    texts_[slot] = text;
+    converted_ &= ~(1u << slot);
 }
 
 const std::string& Equation::CoefficientText(int slot) const {
-    return slots_[slot].text;
+    return texts_[slot];
 }
 
 // A failed conversion is not cached, so each evaluation throws it again, exactly as a fresh
 // conversion of the unchanged text would.
 double Equation::Coefficient(int slot) const {
-    const Slot& s = slots_[slot];
-    if (!s.value)
-        s.value = ParseFloat(s.text);
-    return *s.value;
+    const std::uint32_t bit = 1u << slot;
+    if (!(converted_ & bit)) {
+        values_[slot] = ParseFloat(texts_[slot]);
+        converted_ |= bit;
+    }
+    return values_[slot];
 }
 
-double Equation::Evaluate(double x) const {
+double Equation::EvaluateChecked(double x) const {
     if (type_ == EquationType::None)
         return 0.0;
     // Both types convert alpha0 and alpha1 first, whatever else they need.
@@ -65,7 +66,7 @@ double Equation::Evaluate(double x) const {
     const long double lx = x;
     long double sum = CheckedExtended(CheckedExtended(a1 * lx) + a0);
     for (int k = 2; k <= order_; ++k) {
-        const long double power = CheckedExtended(std::pow(lx, static_cast<long double>(k)));
+        const long double power = CheckedExtended(IntegerPower(lx, k));
         const long double term = CheckedExtended(Coefficient(k) * power);
         sum = CheckedExtended(sum + term);
     }

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "roots/engine/extended_math.h"
 
 namespace nm {
 
@@ -28,20 +32,41 @@ class Equation {
     const std::string& CoefficientText(int slot) const;
 
     // f(x); throws ConversionError for an unconvertible coefficient text it needs.
-    double Evaluate(double x) const;
+    double Evaluate(double x) const {
+        if (type_ == EquationType::Polynomial) {
+            const int top = order_ > 1 ? order_ : 1;
+            const std::uint32_t needed = (2u << top) - 1u;
+            if ((converted_ & needed) == needed) {
+                // Once an intermediate is infinite or not a number so is the sum. A sum within
+                // the double range therefore needed no fault and stores as it is; anything else
+                // goes through the checked evaluation, which names the first fault or applies
+                // the rounding at the top of the range.
+                const long double lx = x;
+                long double sum = values_[1] * lx + values_[0];
+                for (int k = 2; k <= order_; ++k)
+                    sum += values_[k] * IntegerPower(lx, k);
+                if (std::fabs(sum) <= static_cast<long double>(DBL_MAX))
+                    return static_cast<double>(sum);
+            }
+        }
+        return EvaluateChecked(x);
+    }
     // f'(x) of a polynomial of order 2..7.
     double Derivative(double x) const;
 
   private:
-    struct Slot {
-        std::string text;
-        mutable std::optional<double> value; // cached conversion of text
-    };
     double Coefficient(int slot) const;
+    // The evaluation that converts as it goes and checks every intermediate: the reference
+    // behaviour, taken whenever a needed text is not converted yet or the quick sum is not finite.
+    double EvaluateChecked(double x) const;
 
     EquationType type_ = EquationType::None;
     int order_ = 1;
-    std::array<Slot, 10> slots_{};
+    std::array<std::string, 10> texts_{};
+    // Converted values side by side, and a bit per slot whose value is valid: a graph evaluates
+    // millions of times, so the common case is one mask test and plain arithmetic.
+    mutable std::array<double, 10> values_{};
+    mutable std::uint32_t converted_ = 0;
 };
 
 } // namespace nm

@@ -18,6 +18,18 @@ inline long double CheckedExtended(long double x) {
     return x;
 }
 
+// x^k as the general power function gives it, for x converted from a double. The square x*x is
+// rounded once, as the library rounds it; the cube x*(x*x) rounds twice yet matches the library
+// on this platform (the engine tests compare both bit for bit over a wide spread of values). Both
+// cost a fraction of the call. From k = 4 on the library's last bit differs, so it is kept.
+inline long double IntegerPower(long double x, int k) {
+    if (k == 2)
+        return x * x;
+    if (k == 3)
+        return x * (x * x);
+    return std::pow(x, static_cast<long double>(k));
+}
+
 // Rounds an extended value to double; a value that rounds beyond the double range is an
 // overflow, as the store of an extended register reports it.
 inline double StoreDouble(long double x) {
