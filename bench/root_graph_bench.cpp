@@ -77,6 +77,30 @@ void BareArithmetic(benchmark::State& state) {
 }
 BENCHMARK(BareArithmetic)->Unit(benchmark::kMillisecond);
 
+// (a2) The arithmetic the program's rules fix for x^2 - 2, written out: the coefficients as
+// doubles, alpha1*x + alpha0 and then + alpha2*x^2, every product and sum in long double, the
+// result rounded to double. The floor for any sampling through the equation.
+void RequiredArithmetic(benchmark::State& state) {
+    double a0 = -2.0, a1 = 0.0, a2 = 1.0;
+    for (auto _ : state) {
+        // Opaque coefficients: nothing may be folded that the program cannot fold.
+        benchmark::DoNotOptimize(a0);
+        benchmark::DoNotOptimize(a1);
+        benchmark::DoNotOptimize(a2);
+        double x = kLower;
+        std::int64_t n = 0;
+        do {
+            const long double lx = x;
+            double y = static_cast<double>(a1 * lx + a0 + a2 * (lx * lx));
+            benchmark::DoNotOptimize(y);
+            ++n;
+            x += nm::kCurveStep;
+        } while (x <= kUpper);
+        state.counters["samples"] = static_cast<double>(n);
+    }
+}
+BENCHMARK(RequiredArithmetic)->Unit(benchmark::kMillisecond);
+
 // (a') The same arithmetic through the curve sampler: its band test, bounds and reduction.
 void SamplerOverBareArithmetic(benchmark::State& state) {
     for (auto _ : state) {

@@ -255,3 +255,64 @@ TEST(PaddedRange, MarginAroundDataAndABandAroundOneValue) {
 }
 
 } // namespace
+
+namespace {
+
+// The box of every kept sample, whether the sampler stores them as they are or reduced.
+class CurveBoundsOfSamples : public testing::TestWithParam<int> {};
+
+TEST_P(CurveBoundsOfSamples, SpanAllKeptSamples) {
+    auto f = [](double x) { return x < 1.0 ? std::nan("") : std::sin(x * 3.0) * x; };
+    const auto all = SampleAll(-2.0, 30.0, f);
+    nm::CurveBounds expected;
+    for (const CurvePoint& p : all)
+        expected.Include(p.x, p.y);
+    CurveSampler sampler(-2.0, 30.0, GetParam());
+    sampler.Advance(f, 1 << 30);
+    EXPECT_EQ(sampler.Reduced(), GetParam() < 1000);
+    const nm::CurveBounds bounds = sampler.Bounds();
+    EXPECT_EQ(bounds.minX, expected.minX);
+    EXPECT_EQ(bounds.maxX, expected.maxX);
+    EXPECT_EQ(bounds.minY, expected.minY);
+    EXPECT_EQ(bounds.maxY, expected.maxY);
+    EXPECT_TRUE(CurveSampler(0.0, 1.0, 10).Bounds().Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, CurveBoundsOfSamples, testing::Values(7, 500, 1 << 20));
+
+TEST(CurveSampler, StretchesEndExactlyAtTheSliceLimit) {
+    // Slices that end inside, at and just past a stretch of the loop give the same samples.
+    for (const std::int64_t slice : {1, 255, 256, 257, 1000}) {
+        CurveSampler sampler(0.0, 3.0, 1 << 30);
+        std::int64_t calls = 0;
+        while (!sampler.Advance([](double x) { return x; }, slice)) {
+            ++calls;
+            ASSERT_EQ(sampler.Evaluations(), calls * slice);
+        }
+        EXPECT_EQ(sampler.Evaluations(), 3001) << "slice " << slice;
+        EXPECT_EQ(sampler.Points(), SampleAll(0.0, 3.0, [](double x) { return x; }));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CurveSampler, FailureCountsTheFailedSampleAndStaysAtIt) {
+    CurveSampler sampler(0.0, 10.0, 100);
+    auto f = [](double x) {
+        if (x > 4.0)
+            throw std::runtime_error("Invalid floating point operation");
+        return x;
+    };
+    EXPECT_THROW(sampler.Advance(f, 1 << 20), std::runtime_error);
+    // Samples 0 .. 4 (4001 of them, give or take the step's rounding) and the failed one.
+    EXPECT_EQ(sampler.Evaluations(), sampler.SampleCount() + 1);
+    EXPECT_NEAR(static_cast<double>(sampler.SampleCount()), 4001.0, 1.0);
+    EXPECT_NEAR(sampler.Progress(), 0.4, 1e-3);
+    // Trying again fails at the same sample, counting it once more.
+    EXPECT_THROW(sampler.Advance(f, 1 << 20), std::runtime_error);
+    EXPECT_EQ(sampler.Evaluations(), sampler.SampleCount() + 2);
+}
+
+} // namespace

@@ -58,7 +58,9 @@ void ColumnReducer::Open(int column, CurvePoint point) {
     if (open_.index >= 0)
         Emit(open_, closed_);
     open_.index = column;
-    open_.first = open_.last = open_.low = open_.high = point;
+    open_.first = point;
+    open_.lastX = open_.lowX = open_.highX = point.x;
+    open_.lastY = open_.lowY = open_.highY = point.y;
     // A millionth of a column short of the next column's start: far more than the rounding of
     // ColumnOf, so every x below it maps to this column. The last column has no edge.
     safeEdge_ = (column < columns_ - 1 && scale_ > 0.0) ? lower_ + (column + 1 - 1e-6) / scale_
@@ -66,7 +68,10 @@ void ColumnReducer::Open(int column, CurvePoint point) {
 }
 
 void ColumnReducer::Emit(const Column& column, std::vector<CurvePoint>& out) {
-    std::array<CurvePoint, 4> points{column.first, column.low, column.high, column.last};
+    std::array<CurvePoint, 4> points{column.first,
+                                     {column.lowX, column.lowY},
+                                     {column.highX, column.highY},
+                                     {column.lastX, column.lastY}};
     std::sort(points.begin(), points.end(),
               [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -111,12 +116,12 @@ void CurveSampler::KeepRaw(double x, double y) {
     }
 }
 
+// The reduction keeps every column's lowest and highest sample and the first and last of all, so
+// its points span exactly the box of every kept sample.
 CurveBounds CurveSampler::Bounds() const {
     CurveBounds bounds;
-    if (kept_ > 0) {
-        bounds.Include(firstX_, minY_);
-        bounds.Include(lastX_, maxY_);
-    }
+    for (const CurvePoint& p : Points())
+        bounds.Include(p.x, p.y);
     return bounds;
 }
 

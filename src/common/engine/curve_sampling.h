@@ -73,20 +73,30 @@ class ColumnReducer {
                 return;
             }
         }
-        open_.last = point;
-        if (point.y < open_.low.y)
-            open_.low = point;
-        else if (point.y > open_.high.y)
-            open_.high = point;
+        open_.lastX = point.x;
+        open_.lastY = point.y;
+        if (point.y < open_.lowY) {
+            open_.lowY = point.y;
+            open_.lowX = point.x;
+        } else if (point.y > open_.highY) {
+            open_.highY = point.y;
+            open_.highX = point.x;
+        }
     }
     // The reduced points so far, the open column included, in x order.
     std::vector<CurvePoint> Points() const;
     int Columns() const { return columns_; }
 
   private:
+    // Coordinates as single fields: each sample compares against lowY and highY, and keeping
+    // every y apart from its x lets the compiler store them one by one rather than as wide pairs
+    // that a narrow load cannot be forwarded from.
     struct Column {
         int index = -1;
-        CurvePoint first, last, low, high;
+        double lowY = 0.0, highY = 0.0;
+        double lastX = 0.0, lastY = 0.0;
+        double lowX = 0.0, highX = 0.0;
+        CurvePoint first;
     };
     int ColumnOf(double x) const {
         // x never lies below lower, so truncation is the floor; a far x is clamped before the
@@ -135,19 +145,6 @@ class CurveSampler {
     std::vector<CurvePoint> Points() const;
 
   private:
-    void Keep(double x, double y) {
-        if (kept_++ == 0)
-            firstX_ = x;
-        lastX_ = x;
-        if (y < minY_)
-            minY_ = y;
-        if (y > maxY_)
-            maxY_ = y;
-        if (reduced_)
-            reducer_.Add({x, y});
-        else
-            KeepRaw(x, y);
-    }
     void KeepRaw(double x, double y);
 
     double lower_, upper_, bandLow_, bandHigh_, step_;
@@ -158,40 +155,70 @@ class CurveSampler {
     bool reduced_ = false;
     std::int64_t evaluations_ = 0;
     std::int64_t kept_ = 0;
-    double firstX_ = 0.0, lastX_ = 0.0;
-    double minY_ = INFINITY, maxY_ = -INFINITY;
     std::vector<CurvePoint> raw_;
     ColumnReducer reducer_;
 };
 
 template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations) {
-    // x and the count live in registers through the loop and are stored back however it ends,
-    // an exception of f included (x then stays at the failed sample).
-    struct StoreBack {
-        CurveSampler& sampler;
-        double& x;
-        std::int64_t& evaluations;
-        ~StoreBack() {
-            sampler.x_ = x;
-            sampler.evaluations_ = evaluations;
-        }
-    };
-    double x = x_;
-    std::int64_t evaluations = evaluations_;
-    StoreBack storeBack{*this, x, evaluations};
-    while (!done_ && maxEvaluations-- > 0) {
-        ++evaluations;
-        const double y = f(x);
-        if (bandLow_ <= y && y <= bandHigh_)
-            Keep(x, y);
-        const double next = x + step_;
-        if (!(next <= upper_)) {
-            done_ = true;
-        } else if (!(next > x)) {
-            done_ = true;
-            stalled_ = true;
-        } else {
+    // x is the only chain from one sample to the next. It is laid out a stretch at a time in a
+    // tight loop of its own, where it stays in a register; interleaved with the calls of f it
+    // would go through memory at every sample and the chain would cost more than a simple f.
+    constexpr int kStretch = 256;
+    double xs[kStretch];
+    const double upper = upper_, step = step_, bandLow = bandLow_, bandHigh = bandHigh_;
+    while (!done_ && maxEvaluations > 0) {
+        const int limit = maxEvaluations < kStretch ? static_cast<int>(maxEvaluations) : kStretch;
+        double x = x_;
+        int count = 0;
+        bool ended = false;
+        bool stalled = false;
+        for (;;) {
+            xs[count++] = x;
+            const double next = x + step;
+            if (!(next <= upper)) {
+                ended = true;
+                break;
+            }
+            if (!(next > x)) {
+                ended = stalled = true;
+                break;
+            }
             x = next;
+            if (count == limit)
+                break;
+        }
+        // The running count too lives in a local through the stretch: kept in the object, each
+        // sample would wait on the store of the one before. (The bounds are taken from the kept
+        // or reduced points when asked, for the same reason.)
+        std::int64_t kept = kept_;
+        int i = 0;
+        try {
+            for (; i < count; ++i) {
+                const double xi = xs[i];
+                const double y = f(xi);
+                if (!(bandLow <= y && y <= bandHigh))
+                    continue;
+                ++kept;
+                if (reduced_)
+                    reducer_.Add({xi, y});
+                else
+                    KeepRaw(xi, y);
+            }
+        } catch (...) {
+            // The failed sample counts as evaluated, and x stays at it.
+            x_ = xs[i];
+            evaluations_ += i + 1;
+            kept_ = kept;
+            throw;
+        }
+        kept_ = kept;
+        // An ended curve keeps x at its last sample; otherwise x is the next one to evaluate.
+        x_ = x;
+        evaluations_ += count;
+        maxEvaluations -= count;
+        if (ended) {
+            done_ = true;
+            stalled_ = stalled;
         }
     }
     return done_;
