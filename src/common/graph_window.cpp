@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "common/handler_guard.h"
+#include "common/menu_commands.h"
 #include "common/numeric_field.h"
 
 namespace nm {
@@ -180,22 +181,12 @@ GraphWindow::GraphWindow(const char* objectName, const QString& caption, const Q
 GraphWindow::~GraphWindow() = default;
 
 QMenu* GraphWindow::AddMenu(const char* objectName, const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(objectName));
-    return menu;
+    return AddWindowMenu(this, objectName, caption);
 }
 
 QAction* GraphWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
                                  const QKeySequence& key, std::function<void()> handler) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(objectName));
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
-    ConnectGuarded(action, &QAction::triggered, this, std::move(handler));
-    addAction(action);
-    return action;
+    return AddWindowCommand(this, menu, objectName, caption, key, std::move(handler));
 }
 
 void GraphWindow::AddGridMenu(const char* menuName, const char* showName, const char* hideName,

@@ -13,6 +13,7 @@
 #include "app/about_window.h"
 #include "app/help_viewer.h"
 #include "common/handler_guard.h"
+#include "common/menu_commands.h"
 #include "common/message_box.h"
 
 namespace nm {
@@ -95,43 +96,30 @@ MethodWindow::MethodWindow(const char* objectName, const QString& caption, QSize
 }
 
 QMenu* MethodWindow::AddMenu(const char* objectName, const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(objectName));
-    return menu;
+    return AddWindowMenu(this, objectName, caption);
 }
 
 QAction* MethodWindow::AddCommand(QMenu* menu, const char* objectName, const QString& caption,
                                   const QKeySequence& key, std::function<void()> handler) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(objectName));
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
-    ConnectGuarded(action, &QAction::triggered, this, std::move(handler));
-    // Actions in a menu bar are found by the shortcut map through the window as well.
-    addAction(action);
+    QAction* action = AddWindowCommand(this, menu, objectName, caption, key, std::move(handler));
     if (key.count() == 1 && (key[0].keyboardModifiers() & ~Qt::ShiftModifier) == Qt::NoModifier &&
         key[0].key() >= Qt::Key_A && key[0].key() <= Qt::Key_Z)
         RegisterPlainKeyCommand(this, action);
     return action;
 }
 
-QAction* MethodWindow::AddReturnCommand(QMenu* menu, const char* objectName,
-                                        const QString& caption, const QKeySequence& key,
-                                        std::function<QWidget*()> target) {
+QAction* MethodWindow::AddReturnCommand(QMenu* menu, const char* objectName, const QString& caption,
+                                        const QKeySequence& key, std::function<QWidget*()> target) {
     return AddCommand(menu, objectName, caption, key,
                       [this, target = std::move(target)] { ReturnTo(target()); });
 }
 
-QAction* MethodWindow::AddExitCommand(QMenu* menu, const char* objectName,
-                                      const QString& caption) {
+QAction* MethodWindow::AddExitCommand(QMenu* menu, const char* objectName, const QString& caption) {
     return AddCommand(menu, objectName, caption, {}, [] { TerminateApplication(); });
 }
 
-QAction* MethodWindow::AddHelpCommand(QMenu* menu, const char* objectName,
-                                      const QString& caption, const QKeySequence& key,
-                                      std::function<QString()> page) {
+QAction* MethodWindow::AddHelpCommand(QMenu* menu, const char* objectName, const QString& caption,
+                                      const QKeySequence& key, std::function<QString()> page) {
     return AddCommand(menu, objectName, caption, key,
                       [page = std::move(page)] { OpenHelpPage(page()); });
 }
