@@ -88,6 +88,7 @@ class ColumnReducer {
     int Columns() const { return columns_; }
 
   private:
+    friend class CurveSampler;
     // Coordinates as single fields: each sample compares against lowY and highY, and keeping
     // every y apart from its x lets the compiler store them one by one rather than as wide pairs
     // that a narrow load cannot be forwarded from.
@@ -191,6 +192,10 @@ template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations
         // sample would wait on the store of the one before. (The bounds are taken from the kept
         // or reduced points when asked, for the same reason.)
         std::int64_t kept = kept_;
+        // So too the open column of the reduction: each sample compares with its lowest and
+        // highest y, and through the object every compare would wait on the store of the last.
+        ColumnReducer::Column open = reducer_.open_;
+        double edge = reducer_.safeEdge_;
         int i = 0;
         try {
             for (; i < count; ++i) {
@@ -199,19 +204,37 @@ template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations
                 if (!(bandLow <= y && y <= bandHigh))
                     continue;
                 ++kept;
+                if (reduced_ && xi < edge) {
+                    open.lastX = xi;
+                    open.lastY = y;
+                    if (y < open.lowY) {
+                        open.lowY = y;
+                        open.lowX = xi;
+                    } else if (y > open.highY) {
+                        open.highY = y;
+                        open.highX = xi;
+                    }
+                    continue;
+                }
+                // A new column, or samples still kept as they are: the reducer's own path.
+                reducer_.open_ = open;
                 if (reduced_)
                     reducer_.Add({xi, y});
                 else
                     KeepRaw(xi, y);
+                open = reducer_.open_;
+                edge = reduced_ ? reducer_.safeEdge_ : -INFINITY;
             }
         } catch (...) {
             // The failed sample counts as evaluated, and x stays at it.
             x_ = xs[i];
             evaluations_ += i + 1;
             kept_ = kept;
+            reducer_.open_ = open;
             throw;
         }
         kept_ = kept;
+        reducer_.open_ = open;
         // An ended curve keeps x at its last sample; otherwise x is the next one to evaluate.
         x_ = x;
         evaluations_ += count;
