@@ -194,8 +194,20 @@ template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations
         std::int64_t kept = kept_;
         // So too the open column of the reduction: each sample compares with its lowest and
         // highest y, and through the object every compare would wait on the store of the last.
-        ColumnReducer::Column open = reducer_.open_;
+        // Single scalars, not a copy of the column: the compiler keeps these in registers.
+        double lowY = reducer_.open_.lowY, highY = reducer_.open_.highY;
+        double lowX = reducer_.open_.lowX, highX = reducer_.open_.highX;
+        double lastX = reducer_.open_.lastX, lastY = reducer_.open_.lastY;
         double edge = reducer_.safeEdge_;
+        auto store = [&] {
+            ColumnReducer::Column& open = reducer_.open_;
+            open.lowY = lowY;
+            open.highY = highY;
+            open.lowX = lowX;
+            open.highX = highX;
+            open.lastX = lastX;
+            open.lastY = lastY;
+        };
         int i = 0;
         try {
             for (; i < count; ++i) {
@@ -205,24 +217,30 @@ template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations
                     continue;
                 ++kept;
                 if (reduced_ && xi < edge) {
-                    open.lastX = xi;
-                    open.lastY = y;
-                    if (y < open.lowY) {
-                        open.lowY = y;
-                        open.lowX = xi;
-                    } else if (y > open.highY) {
-                        open.highY = y;
-                        open.highX = xi;
+                    lastX = xi;
+                    lastY = y;
+                    if (y < lowY) {
+                        lowY = y;
+                        lowX = xi;
+                    } else if (y > highY) {
+                        highY = y;
+                        highX = xi;
                     }
                     continue;
                 }
                 // A new column, or samples still kept as they are: the reducer's own path.
-                reducer_.open_ = open;
+                store();
                 if (reduced_)
                     reducer_.Add({xi, y});
                 else
                     KeepRaw(xi, y);
-                open = reducer_.open_;
+                const ColumnReducer::Column& open = reducer_.open_;
+                lowY = open.lowY;
+                highY = open.highY;
+                lowX = open.lowX;
+                highX = open.highX;
+                lastX = open.lastX;
+                lastY = open.lastY;
                 edge = reduced_ ? reducer_.safeEdge_ : -INFINITY;
             }
         } catch (...) {
@@ -230,11 +248,11 @@ template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations
             x_ = xs[i];
             evaluations_ += i + 1;
             kept_ = kept;
-            reducer_.open_ = open;
+            store();
             throw;
         }
         kept_ = kept;
-        reducer_.open_ = open;
+        store();
         // An ended curve keeps x at its last sample; otherwise x is the next one to evaluate.
         x_ = x;
         evaluations_ += count;
