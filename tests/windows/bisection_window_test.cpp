@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,76 +12,15 @@
 #include "app/window_set.h"
 #include "roots/bisection_window.h"
 #include "roots/equation_window.h"
+#include "support/root_test_support.h"
 #include "support/window_test_support.h"
 
-namespace {
-
-QLineEdit* Field(const char* name) {
-    return Child<QLineEdit>(Form3, name);
-}
-QPushButton* Button(const char* name) {
-    return Child<QPushButton>(Form3, name);
-}
-QRadioButton* Radio(const char* name) {
-    return Child<QRadioButton>(Form3, name);
-}
-QAction* Item(const char* name) {
-    return Child<QAction>(Form3, name);
-}
-QString Text(const char* name) {
-    return Field(name)->text();
-}
-
-// Accepts a polynomial in the entry window, coefficients from α0 up.
-void AcceptPolynomial(const QStringList& coefficients) {
-    static const char* const fields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
-                                          "Edit5", "Edit6", "Edit8", "Edit9"};
-    EXISOSEIS->BitBtn2Click();
-    Child<QListWidget>(EXISOSEIS, "ListBox1")->setCurrentRow(0);
-    EXISOSEIS->ListBox1Click();
-    EXISOSEIS->Button1Click();
-    Child<QLineEdit>(EXISOSEIS, "Edit7")->setText(QString::number(coefficients.size() - 1));
-    EXISOSEIS->Button2Click();
-    for (int i = 0; i < coefficients.size(); ++i)
-        Child<QLineEdit>(EXISOSEIS, fields[i])->setText(coefficients[i]);
-    EXISOSEIS->BitBtn1Click();
-    QVERIFY(EquationReady());
-}
-
-// Types the settings as a user would: the check boxes first, then the four fields.
-void TypeSettings(const QString& a, const QString& b, const QString& n, const QString& eps) {
-    Child<QCheckBox>(Form3, "CheckBox1")->setChecked(true);
-    Child<QCheckBox>(Form3, "CheckBox2")->setChecked(true);
-    Field("Edit6")->setText(a);
-    Field("Edit7")->setText(b);
-    Field("Edit10")->setText(n);
-    Field("Edit11")->setText(eps);
-}
-
-// Confirms and chooses a mode, ready for "Εκκίνηση μεθόδου ".
-void Prepare(const QString& a, const QString& b, const QString& n, const QString& eps,
-             bool stepMode) {
-    TypeSettings(a, b, n, eps);
-    Radio(stepMode ? "RadioButton3" : "RadioButton4")->click();
-    Button("Button1")->click();
-    QVERIFY(Button("Button3")->isEnabled());
-}
-
-void CompareMessage(const RecordedMessage& m, const QString& text, const QString& title,
-                    nm::MessageIcon icon) {
-    QCOMPARE(m.text, text);
-    QCOMPARE(m.title, title);
-    QCOMPARE(m.icon, icon);
-}
-
-const QString kConverges = QStringLiteral("Η μέθοδος συγκλίνει!");
-const QString kDiverges = QStringLiteral("Η μέθοδος δεν συγκλίνει!");
-const QString kResults = QStringLiteral("Αποτελέσματα μεθόδου");
-
-} // namespace
-
-class BisectionWindowTest : public QObject {
+class BisectionWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
+  public:
+    BisectionWindowTest()
+        : RootWindowDriver([]() -> QWidget* { return Form3; }, "RadioButton3", "RadioButton4") {}
+
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
 

@@ -1,9 +1,7 @@
 // The Newton-Raphson window: its confirmation refusals, direct and stepped runs, "Τυχαία".
 #include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -11,77 +9,43 @@
 #include "app/window_set.h"
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
+#include "support/root_test_support.h"
 #include "support/window_test_support.h"
 
 namespace {
 
-QLineEdit* Field(const char* name) {
-    return Child<QLineEdit>(Form7, name);
-}
-QPushButton* Button(const char* name) {
-    return Child<QPushButton>(Form7, name);
-}
-QRadioButton* Radio(const char* name) {
-    return Child<QRadioButton>(Form7, name);
-}
-QString Text(const char* name) {
-    return Field(name)->text();
-}
 QLineEdit* EntryField(const char* name) {
     return Child<QLineEdit>(EXISOSEIS, name);
 }
 
-void ApplyType(int row) {
-    EXISOSEIS->BitBtn2Click();
-    Child<QListWidget>(EXISOSEIS, "ListBox1")->setCurrentRow(row);
-    EXISOSEIS->ListBox1Click();
-    EXISOSEIS->Button1Click();
-}
-
-// Accepts a polynomial in the entry window, coefficients from α0 up.
-void AcceptPolynomial(const QStringList& coefficients) {
-    static const char* const fields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
-                                          "Edit5", "Edit6", "Edit8", "Edit9"};
-    ApplyType(0);
-    EntryField("Edit7")->setText(QString::number(coefficients.size() - 1));
-    EXISOSEIS->Button2Click();
-    for (int i = 0; i < coefficients.size(); ++i)
-        EntryField(fields[i])->setText(coefficients[i]);
-    EXISOSEIS->BitBtn1Click();
-}
-
-void TypeSettings(const QString& x0, const QString& n, const QString& eps) {
-    Child<QCheckBox>(Form7, "CheckBox1")->setChecked(true);
-    Child<QCheckBox>(Form7, "CheckBox2")->setChecked(true);
-    Field("Edit6")->setText(x0);
-    Field("Edit10")->setText(n);
-    Field("Edit11")->setText(eps);
-}
-
-void Prepare(const QString& x0, const QString& n, const QString& eps, bool stepMode) {
-    TypeSettings(x0, n, eps);
-    Radio(stepMode ? "RadioButton1" : "RadioButton2")->click();
-    Button("Button1")->click();
-    QVERIFY(Button("Button3")->isEnabled());
-}
-
-const QString kConverges = QStringLiteral("Η μέθοδος συγκλίνει!");
-const QString kDiverges = QStringLiteral("Η μέθοδος δεν συγκλίνει!");
 const QString kRefused = QStringLiteral("Μη αποδεκτές τιμές ή άδεια κελιά");
 const QString kNoFunction = QStringLiteral("Μη Επιλεγμένη Συνάρτηση Ή Μη Αποδεκτοί Χαρακτήρες!");
 const QString kLine = QStringLiteral("Η εξίσωση ευθείας δεν είναι αποδεκτή στη Newton!");
 
 } // namespace
 
-class NewtonWindowTest : public QObject {
+class NewtonWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
+  public:
+    NewtonWindowTest()
+        : RootWindowDriver([]() -> QWidget* { return Form7; }, "RadioButton1", "RadioButton2") {}
+
+  private:
+    // One starting value: Edit7 shows -X0 and is never typed.
+    void TypeSettings(const QString& x0, const QString& n, const QString& eps) const {
+        RootWindowDriver::TypeSettings(x0, std::nullopt, n, eps);
+    }
+    void Prepare(const QString& x0, const QString& n, const QString& eps, bool stepMode) const {
+        RootWindowDriver::Prepare(x0, std::nullopt, n, eps, stepMode);
+    }
+
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
 
     void init() {
         MessageRecorder quiet;
         Form7->Button2Click();
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"});
         QVERIFY(EquationReady());
     }
 
@@ -137,7 +101,7 @@ class NewtonWindowTest : public QObject {
         {
             MessageRecorder quiet;
             if (equation.startsWith(QStringLiteral("line")))
-                AcceptPolynomial({"-2", "1"});
+                EnterPolynomial({"-2", "1"});
             if (equation == QStringLiteral("line, text 3"))
                 EntryField("Edit7")->setText("3");
             if (equation == QStringLiteral("quadratic, text 1"))
@@ -156,7 +120,7 @@ class NewtonWindowTest : public QObject {
     void trigonometricEquationIsWithdrawn() {
         {
             MessageRecorder quiet;
-            ApplyType(1);
+            ChooseEquationType(1);
             for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"})
                 EntryField(name)->setText("1");
             EXISOSEIS->BitBtn1Click();

@@ -1,84 +1,32 @@
 // The regula falsi window: its own captions, both run modes with their messages, the condition.
 #include <QAction>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "app/window_set.h"
 #include "common/message_box.h"
-#include "roots/equation_window.h"
 #include "roots/regula_falsi_window.h"
+#include "support/root_test_support.h"
 #include "support/window_test_support.h"
 
 namespace {
-
-QLineEdit* Field(const char* name) {
-    return Child<QLineEdit>(Form4, name);
-}
-QPushButton* Button(const char* name) {
-    return Child<QPushButton>(Form4, name);
-}
-QRadioButton* Radio(const char* name) {
-    return Child<QRadioButton>(Form4, name);
-}
-QString Text(const char* name) {
-    return Field(name)->text();
-}
-
-// Accepts a polynomial in the entry window, coefficients from α0 up.
-void AcceptPolynomial(const QStringList& coefficients) {
-    static const char* const fields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
-                                          "Edit5", "Edit6", "Edit8", "Edit9"};
-    EXISOSEIS->BitBtn2Click();
-    Child<QListWidget>(EXISOSEIS, "ListBox1")->setCurrentRow(0);
-    EXISOSEIS->ListBox1Click();
-    EXISOSEIS->Button1Click();
-    Child<QLineEdit>(EXISOSEIS, "Edit7")->setText(QString::number(coefficients.size() - 1));
-    EXISOSEIS->Button2Click();
-    for (int i = 0; i < coefficients.size(); ++i)
-        Child<QLineEdit>(EXISOSEIS, fields[i])->setText(coefficients[i]);
-    EXISOSEIS->BitBtn1Click();
-    QVERIFY(EquationReady());
-}
-
-// Types and confirms the settings and chooses a mode, ready for the start.
-void Prepare(const QString& a, const QString& b, const QString& n, const QString& eps,
-             bool stepMode) {
-    Child<QCheckBox>(Form4, "CheckBox1")->setChecked(true);
-    Child<QCheckBox>(Form4, "CheckBox2")->setChecked(true);
-    Field("Edit6")->setText(a);
-    Field("Edit7")->setText(b);
-    Field("Edit10")->setText(n);
-    Field("Edit11")->setText(eps);
-    Radio(stepMode ? "RadioButton1" : "RadioButton2")->click();
-    Button("Button1")->click();
-    QVERIFY(Button("Button3")->isEnabled());
-}
-
-void CompareMessage(const RecordedMessage& m, const QString& text, const QString& title,
-                    nm::MessageIcon icon) {
-    QCOMPARE(m.text, text);
-    QCOMPARE(m.title, title);
-    QCOMPARE(m.icon, icon);
-}
 
 // The chord points of x^2 - 2 on [0, 2]: 1, 4/3, 7/5, 24/17, 41/29, 140/99.
 const QStringList kChordPoints{
     "1", "1,33333333333333", "1,4", "1,41176470588235", "1,41379310344828", "1,41414141414141"};
 
-const QString kConverges = QStringLiteral("Η μέθοδος συγκλίνει!");
-const QString kDiverges = QStringLiteral("Η μέθοδος δεν συγκλίνει!");
-const QString kResults = QStringLiteral("Αποτελέσματα μεθόδου");
-
 } // namespace
 
-class RegulaFalsiWindowTest : public QObject {
+class RegulaFalsiWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
+  public:
+    RegulaFalsiWindowTest()
+        : RootWindowDriver([]() -> QWidget* { return Form4; }, "RadioButton1", "RadioButton2") {}
+
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
 
