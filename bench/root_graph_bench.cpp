@@ -140,8 +140,11 @@ BENCHMARK(EquationAlone)->Unit(benchmark::kMillisecond);
 
 // (c) The graph command of the bisection window: a new graph window created, activated (the
 // owner's confirmation and first step), built, and painted once offscreen.
-void GraphWindowBuiltAndPainted(benchmark::State& state) {
+// Opens the bisection graph of the prepared owner over [lower, upper] and paints it once.
+void OpenAndPaintGraph(benchmark::State& state, const char* lower, const char* upper) {
     QWidget* owner = PrepareProgram();
+    SetText(owner, "Edit6", lower);
+    SetText(owner, "Edit7", upper);
     for (auto _ : state) {
         const auto before = owner->findChildren<RootGraphWindow*>();
         OpenBisectionGraph(owner);
@@ -157,8 +160,21 @@ void GraphWindowBuiltAndPainted(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    SetText(owner, "Edit6", "-1000");
+    SetText(owner, "Edit7", "1000");
+}
+
+void GraphWindowBuiltAndPainted(benchmark::State& state) {
+    OpenAndPaintGraph(state, "-1000", "1000");
 }
 BENCHMARK(GraphWindowBuiltAndPainted)->Unit(benchmark::kMillisecond);
+
+// (c0) The same command over [1, 1,002] (three samples): the fixed cost of a graph window, its
+// activation and its first paint, whatever the interval.
+void GraphWindowFixedCost(benchmark::State& state) {
+    OpenAndPaintGraph(state, "1", "1,002");
+}
+BENCHMARK(GraphWindowFixedCost)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
