@@ -135,7 +135,8 @@ TEXISOSEIS::TEXISOSEIS(QWidget* parent) : QWidget(parent) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
 
-    // Everything the type and order govern starts hidden.
+    // Every field and every coefficient label starts hidden; the column header and the order
+    // caption stay in view until the first choice of a type hides them.
     for (QLineEdit* edit : alphaEdits_)
         edit->hide();
     for (QLabel* label : alphaLabels_)
@@ -145,8 +146,6 @@ TEXISOSEIS::TEXISOSEIS(QWidget* parent) : QWidget(parent) {
         kLabels_[i]->hide();
     }
     Edit7->hide();
-    Label3->hide();
-    Label10->hide();
 
     // The model follows every coefficient text, so evaluations never read a widget.
     for (int i = 0; i < 8; ++i)

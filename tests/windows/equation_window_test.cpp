@@ -76,6 +76,20 @@ class EquationWindowTest : public QObject {
         QVERIFY(!EquationReady());
     }
 
+    void creationHidesTheFormulasButNotTheHeadings() {
+        // A window just made, before any type was chosen or cancelled.
+        TEXISOSEIS fresh;
+        fresh.show();
+        for (const char* name : {"Label1", "Label2", "Label13", "Label18", "Label4", "Label19"})
+            QVERIFY2(Child<QLabel>(&fresh, name)->isHidden(), name);
+        for (const char* name : {"Edit1", "Edit7", "Edit10"})
+            QVERIFY2(Child<QLineEdit>(&fresh, name)->isHidden(), name);
+        QVERIFY(Child<QPushButton>(&fresh, "Button2")->isHidden());
+        QVERIFY(!Child<QPushButton>(&fresh, "Button1")->isEnabled());
+        for (const char* name : {"Label3", "Label10"})
+            QVERIFY2(!Child<QLabel>(&fresh, name)->isHidden(), name);
+    }
+
     void polynomialTypeShowsTheOrderFieldOnly() {
         EXISOSEIS->show();
         ApplyType(0);
