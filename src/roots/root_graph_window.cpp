@@ -35,14 +35,12 @@ void RootGraphWindow::SetOwnerEnabled(const char* name, bool enabled) const {
         button->setEnabled(enabled);
 }
 
-void RootGraphWindow::PerformOwnerClick(const char* name) const {
-    if (!Owner())
-        return;
-    if (auto* button = Owner()->findChild<QAbstractButton*>(QString::fromLatin1(name))) {
-        // A disabled button ignores click(); the handler is performed all the same.
-        button->setEnabled(true);
-        button->click();
-    }
+void RootGraphWindow::PerformOwnerClick(void (nm::RootWindow::*handler)()) const {
+    // Called directly rather than through the button: the button's own guard would report a
+    // failed conversion and let this handler carry on with a second step on the same faulty
+    // texts, where the failure must end it.
+    if (auto* owner = qobject_cast<nm::RootWindow*>(Owner()))
+        (owner->*handler)();
 }
 
 void RootGraphWindow::FormCreate() {
@@ -59,10 +57,10 @@ void RootGraphWindow::FormCreate() {
 }
 
 void RootGraphWindow::FormActivate() {
-    PerformOwnerClick("Button1");
+    PerformOwnerClick(&nm::RootWindow::Button1Click);
     SetOwnerEnabled("Button1", false);
     SetOwnerEnabled("Button3", true);
-    PerformOwnerClick("Button3");
+    PerformOwnerClick(&nm::RootWindow::Button3Click);
     SetOwnerEnabled("Button3", false);
 }
 
@@ -94,7 +92,8 @@ void RootGraphWindow::Build() {
 }
 
 void RootGraphWindow::SolveClick() {
-    PerformOwnerClick("Button6");
+    SetOwnerEnabled("Button6", true);
+    PerformOwnerClick(&nm::RootWindow::Button6Click);
     for (const RootGraphMark& mark : profile_.stepMarks) {
         // The field's text names the mark and its value places it; an empty or unconvertible
         // text stops the command here.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/graph_window.h"
+#include "roots/root_window.h"
 
 class QLineEdit;
 
@@ -64,8 +65,9 @@ class RootGraphWindow : public nm::GraphWindow {
     // The value of an owner field's text; a missing field reads as an empty text.
     double OwnerValue(const char* name) const;
     void SetOwnerEnabled(const char* name, bool enabled) const;
-    // Performs the owner's button handler whatever the button's enabled state.
-    void PerformOwnerClick(const char* name) const;
+    // Performs the owner's button handler whatever the button's enabled state. A fault in it
+    // is a fault of the graph's own handler: it stops the handler that performed the click.
+    void PerformOwnerClick(void (nm::RootWindow::*handler)()) const;
     void AddFieldMark(const RootGraphMark& mark, double at);
 
     RootGraphProfile profile_;

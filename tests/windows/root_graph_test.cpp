@@ -366,6 +366,44 @@ class RootGraphTest : public QObject {
         graph->close();
     }
 
+    // A fault in the owner's handler ends the graph's handler that performed it: the
+    // activation makes no start after a failed confirmation, F3 adds no marks after a failed
+    // step.
+    void ownerFaultEndsTheGraphHandler_data() {
+        QTest::addColumn<bool>("fromF3");
+        QTest::addColumn<int>("reports");
+        // The builder reads the same faulty A afterwards and reports it on its own.
+        QTest::newRow("confirmation while the graph opens") << false << 2;
+        QTest::newRow("next step from F3") << true << 1;
+    }
+
+    void ownerFaultEndsTheGraphHandler() {
+        QFETCH(bool, fromF3);
+        QFETCH(int, reports);
+        EnterParabola();
+        const QString faulty = QStringLiteral("1-2");
+        Settings(bisection_, fromF3 ? QStringLiteral("0") : faulty, QStringLiteral("2"));
+        RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
+        QVERIFY(graph);
+        std::size_t marks = graph->Marks().size();
+        if (fromF3) {
+            QVERIFY(messages_->messages.isEmpty());
+            // The limit N no longer converts, so the next step fails at its reading.
+            SetText(bisection_, "Edit10", faulty);
+            PressF3(graph);
+        } else {
+            QCOMPARE(Text(bisection_, "Edit2"), QString());
+            QCOMPARE(Text(bisection_, "Edit1"), QString());
+        }
+        QCOMPARE(messages_->messages.size(), qsizetype(reports));
+        for (const auto& message : messages_->messages) {
+            QVERIFY(message.text.contains(faulty));
+            QCOMPARE(message.icon, nm::MessageIcon::Error);
+        }
+        QCOMPARE(graph->Marks().size(), marks);
+        graph->close();
+    }
+
     // A range the chart refuses leaves the window open without points.
     void refusedRangeDrawsNothing_data() {
         QTest::addColumn<QString>("a");
