@@ -33,11 +33,12 @@ TForm13::TForm13() : IterativeSystemWindow(GaussSeidelProfile()) {}
 
 std::int64_t TForm13::SweepCount(const QString& text) const {
     const double count = std::trunc(nm::ParseFloat(nm::ToStd(text)));
-    // Every count below one makes one sweep; a count past the integer range cannot be counted
-    // out and is refused like any other invalid conversion of a real to an integer.
+    // A count outside the integer range, on either side, has no integer to truncate to and is
+    // refused like any other invalid conversion of a real to an integer; every other count
+    // below one makes one sweep.
+    if (count < -9223372036854775808.0 || count >= 9223372036854775808.0)
+        nm::RaiseInvalidOperation();
     if (count < 1.0)
         return 1;
-    if (count >= 9223372036854775808.0)
-        nm::RaiseInvalidOperation();
     return static_cast<std::int64_t>(count);
 }

@@ -441,6 +441,11 @@ class IterativeWindowsTest : public QObject {
             << "100000000000000000000"
             << "4"
             << "Invalid floating point operation.";
+        QTest::newRow("GaussSeidel count below every integer")
+            << "Form13"
+            << "-100000000000000000000"
+            << "4"
+            << "Invalid floating point operation.";
         for (const char* w : {"Form12", "Form13"}) {
             QTest::newRow((QByteArray(w) + " point in matrix").constData())
                 << QString::fromLatin1(w) << "1"
