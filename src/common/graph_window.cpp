@@ -246,13 +246,15 @@ void GraphWindow::ApplyRange() {
     axisY_->setRange(yRange_.minimum, yRange_.maximum);
 }
 
-void GraphWindow::Rescale() {
+void GraphWindow::Rescale(const QList<QPointF>* pendingCurve) {
     CurveBounds bounds;
     for (QAbstractSeries* series : chart_->series()) {
         auto* xy = qobject_cast<QXYSeries*>(series);
         if (!xy)
             continue;
-        for (const QPointF& p : xy->points())
+        const QList<QPointF>& points =
+            (pendingCurve && xy == curve_) ? *pendingCurve : xy->points();
+        for (const QPointF& p : points)
             bounds.Include(p.x(), p.y());
     }
     if (bounds.Empty())
@@ -313,12 +315,14 @@ bool GraphWindow::DrawCurve(double lower, double upper, const std::function<doub
         list.reserve(static_cast<qsizetype>(points.size()));
         for (const CurvePoint& p : points)
             list.append(QPointF(p.x, p.y));
+        // The axes move before the hand-over: every range change lays out the whole series
+        // again, which is cheap while it still holds the old (usually empty) curve.
+        if (autoScale_)
+            Rescale(&list);
         curve_->replace(list);
         curveSamples_ = sampler.SampleCount();
         curveEvaluations_ = sampler.Evaluations();
         delete progress.data();
-        if (autoScale_)
-            Rescale();
     };
 
     QElapsedTimer clock;

@@ -122,7 +122,9 @@ class GraphWindow : public QMainWindow {
   private:
     void RunActivation();
     void ApplyRange();
-    void Rescale();
+    // Fits both axes to every point of the chart's series; with a pending curve, to that curve
+    // in place of the one the line series still holds.
+    void Rescale(const QList<QPointF>* pendingCurve = nullptr);
     void RelayoutLabels();
     void ShowTip(const QPointF& point, bool state);
     static int CurveColumns();
