@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <QtCharts/QChart>
@@ -87,6 +88,14 @@ class MarkLabelItem : public QGraphicsItem {
 bool IsModal(const QWidget* widget) {
     return widget && (widget->isModal() || widget->windowModality() != Qt::NonModal);
 }
+
+// Offscreen and minimal platforms never activate a window by themselves.
+bool PlatformActivatesWindows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+constexpr int kActivationGraceMs = 1000;
 
 void MakeActive(QWidget* window) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
@@ -477,9 +486,23 @@ void GraphWindow::ShowActivated() {
     show();
     raise();
     activateWindow();
+    if (PlatformActivatesWindows()) {
+        // The window system's own activation runs the handler. Forcing it here would race with
+        // the focus that the closing command menu gives back to the owner: the owner would seem
+        // activated after the graph, and the graph's real activation would start the method a
+        // second time. Should the window system never activate the graph, the handler still
+        // runs once.
+        QTimer::singleShot(kActivationGraceMs, this, [this] {
+            if (!everActive_) {
+                active_ = true;
+                RunActivation();
+            }
+        });
+        return;
+    }
     if (!active_)
         MakeActive(this);
-    // Where the platform refuses the activation, the handler still runs once, as on screen.
+    // Where the platform has no activation at all, the handler still runs once, as on screen.
     if (!active_) {
         active_ = true;
         RunActivation();
@@ -487,6 +510,7 @@ void GraphWindow::ShowActivated() {
 }
 
 void GraphWindow::RunActivation() {
+    everActive_ = true;
     QPointer<GraphWindow> self(this);
     activating_ = true;
     RunGuarded([this] { FormActivate(); });

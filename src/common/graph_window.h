@@ -144,6 +144,7 @@ class GraphWindow : public QMainWindow {
     bool gridCentred_ = false;
     bool active_ = false;
     bool activating_ = false;
+    bool everActive_ = false; // the activation handler has run at least once
     bool closed_ = false;
     std::vector<GraphMark> markList_;
     std::vector<QGraphicsItem*> labelItems_;
