@@ -15,6 +15,8 @@
 #include "roots/equation_window.h"
 #include "roots/root_graph_window.h"
 #include "roots/root_graphs.h"
+#include "roots/root_window.h"
+#include "roots/roots_windows.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ void SamplingThroughEquation(benchmark::State& state) {
     PrepareProgram();
     for (auto _ : state) {
         nm::CurveSampler sampler(kLower, kUpper, 1920);
-        sampler.Advance([](double x) { return EvaluateEquation(x); }, 1LL << 40);
+        sampler.Advance([](double x) { return nm::EvaluateEquation(x); }, 1LL << 40);
         benchmark::DoNotOptimize(sampler.SampleCount());
         state.counters["samples"] = static_cast<double>(sampler.SampleCount());
     }
@@ -130,7 +132,7 @@ void EquationAlone(benchmark::State& state) {
     for (auto _ : state) {
         double x = kLower;
         do {
-            double y = EvaluateEquation(x);
+            double y = nm::EvaluateEquation(x);
             benchmark::DoNotOptimize(y);
             x += nm::kCurveStep;
         } while (x <= kUpper);
@@ -147,7 +149,7 @@ void OpenAndPaintGraph(benchmark::State& state, const char* lower, const char* u
     SetText(owner, "Edit7", upper);
     for (auto _ : state) {
         const auto before = owner->findChildren<RootGraphWindow*>();
-        OpenBisectionGraph(owner);
+        OpenBisectionGraph(static_cast<nm::RootWindow*>(owner));
         RootGraphWindow* graph = nullptr;
         for (RootGraphWindow* g : owner->findChildren<RootGraphWindow*>())
             if (!before.contains(g))

@@ -2,7 +2,7 @@
 # Installs what the build needs on a Debian machine, skipping what is already there.
 set -euo pipefail
 packages=(cmake g++ make ninja-build ccache pkg-config
-          qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
+          qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-freefont-ttf fonts-dejavu-core xvfb xauth)
 missing=()

@@ -10,6 +10,8 @@
 #include "app/window_set.h"
 #include "common/handler_guard.h"
 #include "common/method_window.h"
+#include "common/panel_colours.h"
+#include "common/window_lookup.h"
 #include "common/picture_label.h"
 
 namespace {
@@ -59,28 +61,6 @@ void FocusField(QWidget* window, const char* field) {
 }
 
 } // namespace
-
-namespace nm {
-
-QColor ButtonFaceColour() {
-    return QPalette().color(QPalette::Button);
-}
-QColor SilverColour() {
-    return QColor(0xC0, 0xC0, 0xC0);
-}
-
-void SetPanelColour(QWidget* panel, const QColor& colour) {
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
-}
-
-QColor PanelColour(const QWidget* panel) {
-    return panel->palette().color(QPalette::Window);
-}
-
-} // namespace nm
 
 ChapterMenu::ChapterMenu(const char* objectName, const QString& caption, QSize clientSize,
                          const QString& background)
@@ -147,7 +127,7 @@ nm::PictureLabel* ChapterMenu::AddReturnButton(const char* hotName, const QStrin
 }
 
 QWidget* ChapterMenu::OpenWindow(const char* windowName) {
-    QWidget* target = ProgramWindow(windowName);
+    QWidget* target = nm::ProgramWindow(windowName);
     if (!target)
         return nullptr;
     target->show();

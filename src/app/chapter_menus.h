@@ -140,14 +140,3 @@ class TForm24 : public ChapterMenu { // numerical integration
     void Image15Click();
 };
 
-namespace nm {
-
-// The two panel colours by which a method window with two parts marks the active one: the
-// active part's group takes the button face, the other silver. The power-methods and the
-// trapezoid/Simpson windows read the same colours back to choose their help pages.
-QColor ButtonFaceColour();
-QColor SilverColour();
-void SetPanelColour(QWidget* panel, const QColor& colour);
-QColor PanelColour(const QWidget* panel);
-
-} // namespace nm

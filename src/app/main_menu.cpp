@@ -11,6 +11,7 @@
 #include "common/message_box.h"
 #include "common/method_window.h"
 #include "common/picture_label.h"
+#include "common/window_lookup.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void TASKHSEIS::ShowMethodsOf(Chapter chapter) {
 
 void TASKHSEIS::OpenChapter(const char* windowName) {
     // A chapter whose window this build does not have yet leaves the menu as it is.
-    QWidget* target = ProgramWindow(windowName);
+    QWidget* target = nm::ProgramWindow(windowName);
     if (!target)
         return;
     target->show();

@@ -11,8 +11,10 @@
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/splash_window.h"
+#include "common/shell_services.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
+#include "linear/linear_windows.h"
 #include "roots/bisection_graph_window.h"
 #include "roots/bisection_window.h"
 #include "roots/efficiency_window.h"
@@ -21,31 +23,20 @@
 #include "roots/newton_window.h"
 #include "roots/regula_falsi_graph_window.h"
 #include "roots/regula_falsi_window.h"
+#include "roots/roots_windows.h"
 #include "roots/secant_graph_window.h"
 #include "roots/secant_window.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
-TForm5* Form5 = nullptr;
-TForm6* Form6 = nullptr;
-TForm7* Form7 = nullptr;
 TForm11* Form11 = nullptr;
-TForm12* Form12 = nullptr;
-TForm13* Form13 = nullptr;
-TForm14* Form14 = nullptr;
-TForm15* Form15 = nullptr;
 TForm17* Form17 = nullptr;
 TForm21* Form21 = nullptr;
 TForm24* Form24 = nullptr;
 TForm26* Form26 = nullptr;
 TForm27* Form27 = nullptr;
 TForm28* Form28 = nullptr;
-TForm33* Form33 = nullptr;
 TASKHSEIS* ASKHSEIS = nullptr;
-TEXISOSEIS* EXISOSEIS = nullptr;
-TEfficiencyForm* EfficiencyForm = nullptr;
 
 void CreateWindowSet() {
     static bool created = false;
@@ -53,6 +44,9 @@ void CreateWindowSet() {
         return;
     created = true;
     RegisterFontSubstitutes();
+    // The shared window pieces reach the help viewer and the About window through this.
+    nm::SetShellServices({.openHelpPage = [](const QString& page) { OpenHelpPage(page); },
+                          .showAbout = [] { ShowAboutWindow(); }});
     // One line per window, in this order; a window not built yet keeps its place as a comment.
     // The splash is the only window on screen when creation ends.
     Form1 = new TForm1;
@@ -102,12 +96,4 @@ void CreateWindowSet() {
 void StartSplashTimer() {
     if (Form1)
         Form1->Timer1->start();
-}
-
-QWidget* ProgramWindow(const char* name) {
-    const QString wanted = QString::fromLatin1(name);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == wanted)
-            return window;
-    return nullptr;
 }

@@ -5,13 +5,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProgressDialog>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -23,20 +21,20 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "common/activation_tracker.h"
 #include "common/handler_guard.h"
+#include "common/long_run.h"
 #include "common/menu_commands.h"
 #include "common/numeric_field.h"
 
 namespace nm {
 namespace {
 
-constexpr QSize kClientSize(855, 431);
 constexpr QPoint kDesignedPlace(547, 47);
 // Samples evaluated between two looks at the clock while a curve is drawn.
 constexpr std::int64_t kSlice = 16384;
-// A curve that takes longer than this shows its progress and can be cancelled.
-constexpr qint64 kProgressAfterMs = 300;
 
 // A mark's label: its text in the mark's colour on a light box beside the point, with a dotted
 // leader back to the point when the box had to move away from it.
@@ -85,10 +83,6 @@ class MarkLabelItem : public QGraphicsItem {
     QRectF box_;
 };
 
-bool IsModal(const QWidget* widget) {
-    return widget && (widget->isModal() || widget->windowModality() != Qt::NonModal);
-}
-
 // Offscreen and minimal platforms never activate a window by themselves.
 bool PlatformActivatesWindows() {
     const QString platform = QGuiApplication::platformName();
@@ -110,11 +104,11 @@ void MakeActive(QWidget* window) {
 
 } // namespace
 
-GraphWindow::GraphWindow(const char* objectName, const QString& caption, const QString& chartTitle,
-                         QWidget* owner, const char* ownerGraphItem)
-    : QMainWindow(owner), owner_(owner), ownerGraphItem_(QString::fromLatin1(ownerGraphItem)) {
-    setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(caption);
+GraphWindow::GraphWindow(const GraphSetup& setup)
+    : QMainWindow(setup.owner), owner_(setup.owner), ownerGraphCommand_(setup.ownerGraphCommand),
+      clientSize_(setup.clientSize) {
+    setObjectName(QString::fromLatin1(setup.objectName));
+    setWindowTitle(setup.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -122,7 +116,7 @@ GraphWindow::GraphWindow(const char* objectName, const QString& caption, const Q
 
     chart_ = new QChart;
     chart_->setObjectName(QStringLiteral("Chart1"));
-    chart_->setTitle(chartTitle);
+    chart_->setTitle(setup.chartTitle);
     QFont titleFont = chart_->titleFont();
     titleFont.setPixelSize(12);
     titleFont.setBold(true);
@@ -170,7 +164,7 @@ GraphWindow::GraphWindow(const char* objectName, const QString& caption, const Q
     view_->setRenderHint(QPainter::Antialiasing, true);
     view_->setMinimumSize(200, 150);
     setCentralWidget(view_);
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    resize(clientSize_.width(), clientSize_.height() + menuBar()->sizeHint().height());
     move(kDesignedPlace);
 
     connect(marks_, &QScatterSeries::hovered, this,
@@ -178,13 +172,7 @@ GraphWindow::GraphWindow(const char* objectName, const QString& caption, const Q
     connect(chart_, &QChart::plotAreaChanged, this, [this] { RelayoutLabels(); });
     connect(axisX_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
     connect(axisY_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
-    // A switch to another window of the program ends this window's turn as the active one, even
-    // when it arrives while the program as a whole had lost the focus.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
-        if (window && window != windowHandle() && window->modality() == Qt::NonModal &&
-            !activating_)
-            active_ = false;
-    });
+    WatchFormActivation(this, [this] { FormActivate(); });
 }
 
 GraphWindow::~GraphWindow() = default;
@@ -315,7 +303,8 @@ bool GraphWindow::DrawCurve(double lower, double upper, const std::function<doub
     // The band is the vertical range of the layout, whatever automatic scaling shows meanwhile.
     CurveSampler sampler(lower, upper, CurveColumns(), -kAxisLimit, kAxisLimit);
     QPointer<GraphWindow> self(this);
-    QPointer<QProgressDialog> progress;
+    auto longRun = std::make_unique<LongRun>(
+        this, QStringLiteral("Σχεδίαση της γραφικής παράστασης..."), "CurveProgress");
     bool cancelled = false;
 
     auto handOver = [&] {
@@ -331,31 +320,15 @@ bool GraphWindow::DrawCurve(double lower, double upper, const std::function<doub
         curve_->replace(list);
         curveSamples_ = sampler.SampleCount();
         curveEvaluations_ = sampler.Evaluations();
-        delete progress.data();
+        longRun.reset();
     };
 
-    QElapsedTimer clock;
-    clock.start();
     try {
         while (!sampler.Advance(f, kSlice)) {
-            if (!progress && clock.elapsed() < kProgressAfterMs)
-                continue;
-            if (!progress) {
-                // Modal, so that nothing but its cancel button acts while events pass through.
-                progress =
-                    new QProgressDialog(QStringLiteral("Σχεδίαση της γραφικής παράστασης..."),
-                                        QStringLiteral("Άκυρο"), 0, 1000, this);
-                progress->setObjectName(QStringLiteral("CurveProgress"));
-                progress->setWindowTitle(windowTitle());
-                progress->setWindowModality(Qt::ApplicationModal);
-                progress->setMinimumDuration(0);
-                progress->show();
-            }
-            progress->setValue(static_cast<int>(sampler.Progress() * 1000));
-            QCoreApplication::processEvents();
+            const bool goOn = longRun->KeepGoing(sampler.Progress());
             if (!self)
                 return false;
-            if (!progress || progress->wasCanceled()) {
+            if (!goOn) {
                 cancelled = true;
                 break;
             }
@@ -469,7 +442,7 @@ int GraphWindow::CurveColumns() {
 
 void GraphWindow::ShowActivated() {
     // The menus are all in place now: the window grows by the menu bar around the chart.
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    resize(clientSize_.width(), clientSize_.height() + menuBar()->sizeHint().height());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         // The designed place, kept on the screen.
         const QRect area = screen->availableGeometry();
@@ -493,54 +466,21 @@ void GraphWindow::ShowActivated() {
         // second time. Should the window system never activate the graph, the handler still
         // runs once.
         QTimer::singleShot(kActivationGraceMs, this, [this] {
-            if (!everActive_) {
-                active_ = true;
-                RunActivation();
-            }
+            if (!EverActivated(this))
+                ActivateForm(this);
         });
         return;
     }
-    if (!active_)
-        MakeActive(this);
     // Where the platform has no activation at all, the handler still runs once, as on screen.
-    if (!active_) {
-        active_ = true;
-        RunActivation();
-    }
-}
-
-void GraphWindow::RunActivation() {
-    everActive_ = true;
-    QPointer<GraphWindow> self(this);
-    activating_ = true;
-    RunGuarded([this] { FormActivate(); });
-    if (self)
-        activating_ = false;
-}
-
-bool GraphWindow::event(QEvent* event) {
-    const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate) {
-        if (!active_ && !activating_) {
-            active_ = true;
-            RunActivation();
-        }
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        // A message box this window caused, or another program taking the focus, is no switch
-        // to another window of the program.
-        QWidget* now = QApplication::activeWindow();
-        if (!activating_ && now && now != this && !IsModal(now) &&
-            !QApplication::activeModalWidget())
-            active_ = false;
-    }
-    return result;
+    MakeActive(this);
+    ActivateForm(this);
 }
 
 void GraphWindow::FormClose() {
     if (!owner_)
         return;
-    if (auto* item = owner_->findChild<QAction*>(ownerGraphItem_))
-        item->setEnabled(false);
+    if (ownerGraphCommand_)
+        ownerGraphCommand_->setEnabled(false);
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {

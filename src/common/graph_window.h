@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -33,16 +34,25 @@ struct GraphMark {
     QColor colour;
 };
 
-// A chart filling an 855 x 431 client area, title above, no legend, no animation; a line series
-// for the curve and a square-marker point series for the marks, both on value axes that start at
+// What a graph window is: its names, its client size and the method window it belongs to.
+struct GraphSetup {
+    const char* objectName = nullptr;
+    QString caption;
+    QString chartTitle;
+    QSize clientSize = QSize(855, 431);
+    QWidget* owner = nullptr;
+    // The owner's command that opens this graph; closing the graph disables it.
+    QAction* ownerGraphCommand = nullptr;
+};
+
+// A chart filling the client area, title above, no legend, no animation; a line series for the
+// curve and a square-marker point series for the marks, both on value axes that start at
 // -1000000..1000000 with automatic scaling off. Each request makes a new window owned by its
-// method window; closing destroys it and disables the owner's graph menu item.
+// method window; closing destroys it and disables the owner's graph command.
 class GraphWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // ownerGraphItem is the objectName of the owner's menu item that opens this graph.
-    GraphWindow(const char* objectName, const QString& caption, const QString& chartTitle,
-                QWidget* owner, const char* ownerGraphItem);
+    explicit GraphWindow(const GraphSetup& setup);
     ~GraphWindow() override;
 
     QWidget* Owner() const { return owner_; }
@@ -116,11 +126,9 @@ class GraphWindow : public QMainWindow {
     // Runs when the window is closed, before it is destroyed.
     virtual void FormClose();
 
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void RunActivation();
     void ApplyRange();
     // Fits both axes to every point of the chart's series; with a pending curve, to that curve
     // in place of the one the line series still holds.
@@ -130,7 +138,8 @@ class GraphWindow : public QMainWindow {
     static int CurveColumns();
 
     QPointer<QWidget> owner_;
-    QString ownerGraphItem_;
+    QPointer<QAction> ownerGraphCommand_;
+    QSize clientSize_;
     QChart* chart_;
     QChartView* view_;
     QLineSeries* curve_;
@@ -142,9 +151,6 @@ class GraphWindow : public QMainWindow {
     bool autoScale_ = false;
     bool gridVisible_ = true;
     bool gridCentred_ = false;
-    bool active_ = false;
-    bool activating_ = false;
-    bool everActive_ = false; // the activation handler has run at least once
     bool closed_ = false;
     std::vector<GraphMark> markList_;
     std::vector<QGraphicsItem*> labelItems_;

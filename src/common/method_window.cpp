@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <vector>
 
-#include "app/about_window.h"
-#include "app/help_viewer.h"
 #include "common/handler_guard.h"
 #include "common/menu_commands.h"
 #include "common/message_box.h"
+#include "common/shell_services.h"
+#include "common/window_lookup.h"
 
 namespace nm {
 namespace {
@@ -121,12 +121,38 @@ QAction* MethodWindow::AddExitCommand(QMenu* menu, const char* objectName, const
 QAction* MethodWindow::AddHelpCommand(QMenu* menu, const char* objectName, const QString& caption,
                                       const QKeySequence& key, std::function<QString()> page) {
     return AddCommand(menu, objectName, caption, key,
-                      [page = std::move(page)] { OpenHelpPage(page()); });
+                      [page = std::move(page)] { RequestHelpPage(page()); });
 }
 
 QAction* MethodWindow::AddAboutCommand(QMenu* menu, const char* objectName,
                                        const QString& caption) {
-    return AddCommand(menu, objectName, caption, {}, [] { ShowAboutWindow(); });
+    return AddCommand(menu, objectName, caption, {}, [] { RequestAboutWindow(); });
+}
+
+void MethodWindow::BuildStandardMenus(const StandardMenus& m,
+                                      const std::function<void(QMenu*)>& ownCommands) {
+    QMenu* method = AddMenu(m.methodMenu, m.methodCaption);
+    if (ownCommands)
+        ownCommands(method);
+    AddReturnCommand(method, m.returnItem, m.returnCaption, QKeySequence(Qt::Key_M),
+                     [name = m.chapterMenu] { return ProgramWindow(name); });
+    QAction* separator = method->addSeparator();
+    if (m.exitSeparator)
+        separator->setObjectName(QString::fromLatin1(m.exitSeparator));
+    if (m.exitByClosing)
+        AddCommand(method, m.exitItem, m.exitCaption, {}, [this] { close(); });
+    else
+        AddExitCommand(method, m.exitItem, m.exitCaption);
+
+    QMenu* help = AddMenu(m.helpMenu, m.helpCaption);
+    AddHelpCommand(help, m.methodHelpItem, QStringLiteral("Βοήθεια μεθόδου..."),
+                   QKeySequence(Qt::Key_F1), [page = m.descriptionPage] { return page; });
+    AddHelpCommand(help, m.usageHelpItem, QStringLiteral("Βοήθεια χρήσης..."),
+                   QKeySequence(Qt::CTRL | Qt::Key_F1), [page = m.usagePage] { return page; });
+    QAction* helpSeparator = help->addSeparator();
+    if (m.helpSeparator)
+        helpSeparator->setObjectName(QString::fromLatin1(m.helpSeparator));
+    AddAboutCommand(help, m.aboutItem);
 }
 
 void MethodWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,32 @@ class QCloseEvent;
 
 namespace nm {
 
+// The two pop-ups every method window has, by their names and captions in that window:
+// "Μέθοδος" (the method's own commands, then back to the chapter menu with the plain key M, a
+// separator and the exit) and "Βοήθεια" (the method's help F1, the usage help Ctrl+F1, a
+// separator and About).
+struct StandardMenus {
+    const char* methodMenu = "N1";
+    QString methodCaption = QStringLiteral("&Μέθοδος");
+    const char* returnItem = nullptr;
+    QString returnCaption = QStringLiteral("  Επιστροφή στο μενού επιλογών");
+    const char* chapterMenu = nullptr; // the program-wide name of the window to return to
+    const char* exitSeparator = nullptr; // null: an unnamed separator
+    const char* exitItem = nullptr;
+    QString exitCaption = QStringLiteral("  Έξοδος");
+    // Exit by closing the window (whose close ends the program) rather than ending it at once.
+    bool exitByClosing = false;
+
+    const char* helpMenu = nullptr;
+    QString helpCaption = QStringLiteral("Βοήθεια");
+    const char* methodHelpItem = nullptr;
+    const char* usageHelpItem = nullptr;
+    const char* helpSeparator = nullptr; // null: an unnamed separator
+    const char* aboutItem = nullptr;
+    QString descriptionPage; // F1
+    QString usagePage;       // Ctrl+F1
+};
+
 class MethodWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -23,6 +49,11 @@ class MethodWindow : public QMainWindow {
     QWidget* Client() const { return client_; }
 
   protected:
+    // Builds both standard pop-ups; ownCommands adds the method's own commands at the top of
+    // the "Μέθοδος" pop-up.
+    void BuildStandardMenus(const StandardMenus& menus,
+                            const std::function<void(QMenu* methodMenu)>& ownCommands);
+
     QMenu* AddMenu(const char* objectName, const QString& caption);
     // A menu command whose handler runs inside the error guard.
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,

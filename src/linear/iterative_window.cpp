@@ -9,16 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
 #include <vector>
 
-#include "app/chapter_menus.h"
-#include "app/window_set.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/long_run.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 
@@ -157,22 +155,26 @@ void IterativeSystemWindow::BuildControls() {
 }
 
 void IterativeSystemWindow::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("&Μέθοδος"));
-    N2 = AddCommand(method, "N2", QStringLiteral("Εκκίνηση μεθόδου"), {}, [this] { N2Click(); });
-    AddReturnCommand(method, "N3", QStringLiteral("  Επιστροφή στο μενού επιλογών"),
-                     QKeySequence(Qt::Key_M), [] { return static_cast<QWidget*>(Form11); });
-    method->addSeparator()->setObjectName(QStringLiteral("N4"));
-    // Leaving by the exit command is closing the window, whose close ends the program.
-    AddCommand(method, profile_.exitName, profile_.exitCaption, {}, [this] { close(); });
-
-    QMenu* help = AddMenu("N5", QStringLiteral("&Βοήθεια"));
-    AddHelpCommand(help, "N6", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1),
-                   [page = profile_.descriptionPage] { return page; });
-    AddHelpCommand(help, "N7", QStringLiteral("Βοήθεια χρήσης..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1),
-                   [page = profile_.usagePage] { return page; });
-    help->addSeparator()->setObjectName(QStringLiteral("N8"));
-    AddAboutCommand(help, profile_.aboutName);
+    BuildStandardMenus({.returnItem = "N3",
+                        .chapterMenu = "Form11",
+                        .exitSeparator = "N4",
+                        .exitItem = profile_.exitName,
+                        .exitCaption = profile_.exitCaption,
+                        // Leaving by the exit command is closing the window, whose close ends
+                        // the program.
+                        .exitByClosing = true,
+                        .helpMenu = "N5",
+                        .helpCaption = QStringLiteral("&Βοήθεια"),
+                        .methodHelpItem = "N6",
+                        .usageHelpItem = "N7",
+                        .helpSeparator = "N8",
+                        .aboutItem = profile_.aboutName,
+                        .descriptionPage = profile_.descriptionPage,
+                        .usagePage = profile_.usagePage},
+                       [this](QMenu* method) {
+                           N2 = AddCommand(method, "N2", QStringLiteral("Εκκίνηση μεθόδου"), {},
+                                           [this] { N2Click(); });
+                       });
 }
 
 bool IterativeSystemWindow::SizeConfirmed() const {
@@ -303,20 +305,11 @@ bool IterativeSystemWindow::CompleteSweeps(SweepRun& run, int n) {
     if (run.Advance(portion))
         return true;
 
-    QProgressDialog progress(QStringLiteral("Εκτέλεση επαναλήψεων..."), QStringLiteral("Διακοπή"),
-                             0, 1000, this);
-    progress.setObjectName(QStringLiteral("SweepProgress"));
-    progress.setWindowTitle(windowTitle());
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(1000);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
+    LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "SweepProgress");
     do {
-        QApplication::processEvents();
-        if (progress.wasCanceled())
-            return false;
         const double done = static_cast<double>(run.Completed()) / static_cast<double>(run.Total());
-        progress.setValue(static_cast<int>(done * 1000));
+        if (!longRun.KeepGoing(done))
+            return false;
     } while (!run.Advance(portion));
     return true;
 }

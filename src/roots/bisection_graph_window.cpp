@@ -4,24 +4,23 @@
 namespace {
 
 RootGraphProfile BisectionProfile() {
-    return {"Form5",
-            QStringLiteral("Γραφική παράσταση - Μέθοδος διχοτόμησης"),
-            QStringLiteral("Μέθοδος διχοτόμησης"),
-            "N1",
-            "N2",
-            "N3",
-            {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"},
-            "RadioButton3",
-            "Edit6",
-            "Edit7",
-            false,
-            {QStringLiteral("x1: "), "Edit6", kBoundMarkColour},
-            {QStringLiteral("x2: "), "Edit7", kBoundMarkColour},
-            {{QStringLiteral("x1: "), "Edit4", kBoundMarkColour},
-             {QStringLiteral("x2: "), "Edit5", kBoundMarkColour},
-             {QStringLiteral("Ρίζα: "), "Edit1", kRootMarkColour}}};
+    return {.objectName = "Form5",
+            .caption = QStringLiteral("Γραφική παράσταση - Μέθοδος διχοτόμησης"),
+            .chartTitle = QStringLiteral("Μέθοδος διχοτόμησης"),
+            .methodMenu = "N1",
+            .solveItem = "N2",
+            .viewMenu = "N3",
+            .resultFields = {1, 2, 3, 4, 5},
+            .lowerField = 6,
+            .upperField = 7,
+            .symmetric = false,
+            .lowerMark = {.prefix = QStringLiteral("x1: "), .field = 6, .colour = kBoundMarkColour},
+            .upperMark = {.prefix = QStringLiteral("x2: "), .field = 7, .colour = kBoundMarkColour},
+            .stepMarks = {{.prefix = QStringLiteral("x1: "), .field = 4, .colour = kBoundMarkColour},
+                          {.prefix = QStringLiteral("x2: "), .field = 5, .colour = kBoundMarkColour},
+                          {.prefix = QStringLiteral("Ρίζα: "), .field = 1, .colour = kRootMarkColour}}};
 }
 
 } // namespace
 
-TForm5::TForm5(QWidget* owner) : RootGraphWindow(BisectionProfile(), owner) {}
+TForm5::TForm5(nm::RootWindow* owner) : RootGraphWindow(BisectionProfile(), owner) {}

@@ -10,7 +10,7 @@
 
 #include "common/controls.h"
 #include "common/numeric_field.h"
-#include "roots/equation_window.h"
+#include "roots/equation_model.h"
 
 namespace nm {
 

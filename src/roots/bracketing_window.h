@@ -15,7 +15,7 @@ struct BracketingMethod {
                              const PointShown&);
     BracketStep (*nextStep)(const RootFunction&, int count, int n, double eps, double a, double b,
                             double previous, const PointShown&);
-    void (*openGraph)(QWidget* owner);
+    void (*openGraph)(RootWindow* owner);
     QString conditionCaption;      // Label12
     const char* conditionNoteName; // the "(Πρεπει να ισχύει)" label
     QString conditionNote;

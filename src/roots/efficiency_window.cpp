@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
-#include "app/window_set.h"
+#include "roots/roots_windows.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
 #include "common/message_box.h"

@@ -1,4 +1,4 @@
-// The equation entry window and the evaluators of the one equation the root finders share.
+// The equation entry window, where the one equation the root finders share is typed.
 #include "roots/equation_window.h"
 
 #include <QApplication>
@@ -13,19 +13,17 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "app/window_set.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
-#include "roots/newton_window.h"
-#include "roots/root_window.h"
+#include "common/window_lookup.h"
+#include "roots/equation_model.h"
 
 namespace {
 
 nm::Equation& Model() {
-    static nm::Equation equation;
-    return equation;
+    return nm::EditableEquation();
 }
 
 const QString kPolynomialItem = QStringLiteral("Πολυωνυμική Εξίσωση");
@@ -35,24 +33,7 @@ const QString kErrorTitle = QStringLiteral("Σφάλμα");
 constexpr int kRowTop = 44; // first coefficient row inside the constants group
 constexpr int kRowStep = 25;
 
-bool NewtonWindowVisible() {
-    return Form7 && Form7->isVisible();
-}
-
 } // namespace
-
-const nm::Equation& CurrentEquation() {
-    return Model();
-}
-double EvaluateEquation(double x) {
-    return Model().Evaluate(x);
-}
-double EvaluateDerivative(double x) {
-    return Model().Derivative(x);
-}
-bool EquationReady() {
-    return EXISOSEIS && EXISOSEIS->NoticeFlagged();
-}
 
 TEXISOSEIS::TEXISOSEIS(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("EXISOSEIS"));
@@ -173,6 +154,18 @@ TEXISOSEIS::TEXISOSEIS(QWidget* parent) : QWidget(parent) {
                            [this] { Edit1Change(); });
 
     FormCreate();
+    // The program has one entry window: the first one made is the one the methods ask.
+    if (!nm::TheEquationEntry())
+        nm::SetEquationEntry(this);
+}
+
+TEXISOSEIS::~TEXISOSEIS() {
+    if (nm::TheEquationEntry() == this)
+        nm::SetEquationEntry(nullptr);
+}
+
+void TEXISOSEIS::OpenEntry() {
+    nm::BringForward(this);
 }
 
 void TEXISOSEIS::FormCreate() {
@@ -248,8 +241,9 @@ void TEXISOSEIS::ListBox1Click() {
     Bevel5->hide();
     StaticText1->hide();
     Timer1->stop();
-    // A chosen but not yet applied type is no equation at all.
-    Model().SetType(nm::EquationType::None);
+    // A chosen but not yet applied type has no fields to accept. The equation in force stays
+    // the one last applied: a run in progress goes on evaluating it.
+    appliedType_ = nm::EquationType::None;
 }
 
 void TEXISOSEIS::Button1Click() {
@@ -263,6 +257,7 @@ void TEXISOSEIS::Button1Click() {
         Button2->show();
         Bevel5->show();
         EmptyCoefficients();
+        appliedType_ = nm::EquationType::Polynomial;
         Model().SetType(nm::EquationType::Polynomial);
         Model().SetOrder(1);
     } else if (item == kTrigonometricItem) {
@@ -280,9 +275,10 @@ void TEXISOSEIS::Button1Click() {
         for (int i = 2; i < 8; ++i)
             SetAlphaRow(i, false);
         EmptyCoefficients();
+        appliedType_ = nm::EquationType::Trigonometric;
         Model().SetType(nm::EquationType::Trigonometric);
         // Newton-Raphson cannot take this form: nothing can be typed while it is open.
-        if (NewtonWindowVisible()) {
+        if (nm::DerivativeUserVisible()) {
             Label2->setEnabled(false);
             for (int i = 0; i < 2; ++i) {
                 alphaLabels_[i]->setEnabled(false);
@@ -297,7 +293,7 @@ void TEXISOSEIS::Button1Click() {
 
 void TEXISOSEIS::Button2Click() {
     const int order = nm::FieldInt(Edit7);
-    if (order == 1 && NewtonWindowVisible()) {
+    if (order == 1 && nm::DerivativeUserVisible()) {
         nm::ShowMessage(QStringLiteral("Η εξίσωση ευθείας δεν είναι αποδεκτή στη Newton!"),
                         kErrorTitle, nm::MessageIcon::Error);
         return;
@@ -327,7 +323,7 @@ void TEXISOSEIS::Button2Click() {
 
 void TEXISOSEIS::BitBtn1Click() {
     std::vector<QLineEdit*> required;
-    switch (Model().Type()) {
+    switch (appliedType_) {
     case nm::EquationType::Polynomial:
         for (int i = 0; i <= Model().Order() && i < 8; ++i)
             required.push_back(alphaEdits_[i]);
@@ -354,7 +350,7 @@ void TEXISOSEIS::BitBtn1Click() {
 
 void TEXISOSEIS::BitBtn2Click() {
     Timer1->stop();
-    if (nm::AnyRootWindowVisible() && SelectedRow() < 0) {
+    if (nm::AnyEquationUserVisible() && SelectedRow() < 0) {
         // Selecting from code is no click on the list.
         const QSignalBlocker blocker(ListBox1);
         ListBox1->setCurrentRow(0);
@@ -393,8 +389,8 @@ void TEXISOSEIS::BitBtn2Click() {
         Edit7->hide();
         Bevel5->hide();
     }
-    // With every formula hidden no type is applied any more.
-    Model().SetType(nm::EquationType::None);
+    // With every formula hidden there is nothing to accept; the equation in force stays.
+    appliedType_ = nm::EquationType::None;
     hide();
 }
 

@@ -1,10 +1,10 @@
-// The equation entry window and the evaluators of the one equation the root finders share.
+// The equation entry window, where the one equation the root finders share is typed.
 #pragma once
 
 #include <QWidget>
 #include <array>
 
-#include "roots/engine/equation.h"
+#include "roots/equation_model.h"
 
 class QFrame;
 class QGroupBox;
@@ -17,10 +17,11 @@ class QTimer;
 // The user picks the equation's type, applies an order for a polynomial, types the
 // coefficients and accepts them; the accepted equation is "ready" while the notice
 // "Αριθμοί Έτοιμοι !" is flagged visible. Closing the window only hides it.
-class TEXISOSEIS : public QWidget {
+class TEXISOSEIS : public QWidget, public nm::EquationEntry {
     Q_OBJECT
   public:
     explicit TEXISOSEIS(QWidget* parent = nullptr);
+    ~TEXISOSEIS() override;
 
     // The handlers, public so that other windows and tests can perform them like clicks.
     void ListBox1Click();
@@ -31,18 +32,16 @@ class TEXISOSEIS : public QWidget {
     void Timer1Timer();
     void Edit1Change();
 
-    // The notice's own visibility flag, set even while this window is hidden.
-    bool NoticeFlagged() const;
-    // Whether the trigonometric formula is on show (the trigonometric type is applied).
-    bool HoldsTrigonometric() const;
-    // The text of the order field, as typed (applied or not).
-    QString OrderText() const;
-    // Whether the α0 row is flagged visible (a polynomial order or the trigonometric type
-    // has been applied).
-    bool FirstRowShown() const;
-    // Locks the trigonometric entry against typing and withdraws the ready notice; the
-    // Newton-Raphson window does this when it meets a trigonometric equation.
-    void LockTrigonometricEntry();
+    // What the root-finding windows ask of this window (see nm::EquationEntry).
+    void OpenEntry() override;
+    bool NoticeFlagged() const override;
+    bool HoldsTrigonometric() const override;
+    QString OrderText() const override;
+    // The α0 row is flagged visible once a polynomial order or the trigonometric type has
+    // been applied.
+    bool FirstRowShown() const override;
+    // The Newton-Raphson window does this when it meets a trigonometric equation.
+    void LockTrigonometricEntry() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -74,16 +73,7 @@ class TEXISOSEIS : public QWidget {
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QTimer* Timer1;
+    // The type whose fields "Εντάξει" accepts: the one applied since the last list click or
+    // cancel. The equation in force keeps the type last applied.
+    nm::EquationType appliedType_ = nm::EquationType::None;
 };
-
-// The equation as accepted in the entry window, kept in step with its fields so that an
-// evaluation never has to read a widget (a graph evaluates it millions of times).
-const nm::Equation& CurrentEquation();
-
-// f(x) of the equation in force; throws the conversion error of an unconvertible coefficient.
-double EvaluateEquation(double x);
-// f'(x) of the polynomial in force (orders 2 to 7).
-double EvaluateDerivative(double x);
-// Whether the equation is ready: the notice's visibility flag, whether or not the entry
-// window itself is on screen.
-bool EquationReady();

@@ -5,23 +5,22 @@ namespace {
 
 RootGraphProfile NewtonProfile() {
     // The "Προβολή" pop-up comes first in this graph's names, so its F3 command is N3.
-    return {"Form33",
-            QStringLiteral("Γραφική Παράσταση - Μέθοδος Newton"),
-            QStringLiteral("Μέθοδος Newton"),
-            "N2",
-            "N3",
-            "N1",
-            {"Edit1", "Edit2", "Edit3", "Edit5", "Edit7"},
-            "RadioButton1",
-            "Edit6",
-            "Edit6",
-            true,
-            {QStringLiteral("-x0: "), "Edit6", kBoundMarkColour},
-            {QStringLiteral("x0: "), "Edit6", kBoundMarkColour},
-            {{QStringLiteral("x1: "), "Edit3", kBoundMarkColour},
-             {QStringLiteral("Ρίζα: "), "Edit1", kRootMarkColour}}};
+    return {.objectName = "Form33",
+            .caption = QStringLiteral("Γραφική Παράσταση - Μέθοδος Newton"),
+            .chartTitle = QStringLiteral("Μέθοδος Newton"),
+            .methodMenu = "N2",
+            .solveItem = "N3",
+            .viewMenu = "N1",
+            .resultFields = {1, 2, 3, 5, 7},
+            .lowerField = 6,
+            .upperField = 6,
+            .symmetric = true,
+            .lowerMark = {.prefix = QStringLiteral("-x0: "), .field = 6, .colour = kBoundMarkColour},
+            .upperMark = {.prefix = QStringLiteral("x0: "), .field = 6, .colour = kBoundMarkColour},
+            .stepMarks = {{.prefix = QStringLiteral("x1: "), .field = 3, .colour = kBoundMarkColour},
+                          {.prefix = QStringLiteral("Ρίζα: "), .field = 1, .colour = kRootMarkColour}}};
 }
 
 } // namespace
 
-TForm33::TForm33(QWidget* owner) : RootGraphWindow(NewtonProfile(), owner) {}
+TForm33::TForm33(nm::RootWindow* owner) : RootGraphWindow(NewtonProfile(), owner) {}

@@ -8,7 +8,7 @@ class TForm33 : public RootGraphWindow {
     Q_OBJECT
   public:
     // A new graph owned by its method window; its creation handler acts on the owner at once.
-    explicit TForm33(QWidget* owner);
+    explicit TForm33(nm::RootWindow* owner);
 
     void N3Click() { SolveClick(); }
     void N4Click() { ShowGridClick(); }

@@ -7,13 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/window_set.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "roots/engine/newton.h"
-#include "roots/equation_window.h"
+#include "roots/equation_model.h"
 #include "roots/root_graphs.h"
 
 namespace {
@@ -32,6 +31,7 @@ nm::RootWindowSetup Setup() {
     s.graphCaption = QStringLiteral("Γραφική παράσταση...");
     s.descriptionPage = QStringLiteral("description_of_newton_raphson_method.htm");
     s.usagePage = QStringLiteral("usage_of_newton_raphson_method.htm");
+    s.needsDerivative = true;
     return s;
 }
 
@@ -74,21 +74,22 @@ QList<QLineEdit*> TForm7::SettingsFields() const {
 }
 
 bool TForm7::ConfirmPrecheck() {
-    if (!EXISOSEIS)
+    nm::EquationEntry* entry = nm::TheEquationEntry();
+    if (!entry)
         return true;
-    if (EXISOSEIS->HoldsTrigonometric()) {
+    if (entry->HoldsTrigonometric()) {
         // The trigonometric form has no derivative here: withdraw it so nothing can be typed.
-        EXISOSEIS->LockTrigonometricEntry();
+        entry->LockTrigonometricEntry();
         nm::ShowMessage(QStringLiteral("Μη Επιλεγμένη Συνάρτηση Ή Μη Αποδεκτοί Χαρακτήρες!"),
                         kErrorTitle, nm::MessageIcon::Error);
         return false;
     }
     // A straight line has no Newton step worth the name; it is refused whether its order is
     // the one in force or only typed into the order field.
-    const nm::Equation& equation = CurrentEquation();
+    const nm::Equation& equation = nm::CurrentEquation();
     const bool lineInForce =
         equation.Type() == nm::EquationType::Polynomial && equation.Order() == 1;
-    if (EXISOSEIS->OrderText() == QStringLiteral("1") || lineInForce) {
+    if (entry->OrderText() == QStringLiteral("1") || lineInForce) {
         nm::ShowMessage(QStringLiteral("Η εξίσωση ευθείας δεν είναι αποδεκτή στη Newton!"),
                         kErrorTitle, nm::MessageIcon::Error);
         return false;
@@ -98,14 +99,15 @@ bool TForm7::ConfirmPrecheck() {
 
 bool TForm7::RefusesSettings() const {
     // X0 typed as the bare "0" (not "0,0") is refused once an equation has been applied.
-    return EXISOSEIS && EXISOSEIS->FirstRowShown() && Edit(6)->text() == QStringLiteral("0");
+    const nm::EquationEntry* entry = nm::TheEquationEntry();
+    return entry && entry->FirstRowShown() && Edit(6)->text() == QStringLiteral("0");
 }
 
 void TForm7::ShowStartValues(double x0) {
     nm::SetFieldNumber(Edit(7), -x0);
-    nm::SetFieldNumber(Edit(5), EvaluateEquation(-x0));
-    nm::SetFieldNumber(Edit(4), EvaluateDerivative(x0));
-    nm::SetFieldNumber(Edit(8), EvaluateEquation(x0));
+    nm::SetFieldNumber(Edit(5), nm::EvaluateEquation(-x0));
+    nm::SetFieldNumber(Edit(4), nm::EvaluateDerivative(x0));
+    nm::SetFieldNumber(Edit(8), nm::EvaluateEquation(x0));
 }
 
 void TForm7::SettingsConfirmed() {

@@ -7,7 +7,7 @@ class TForm15 : public RootGraphWindow {
     Q_OBJECT
   public:
     // A new graph owned by its method window; its creation handler acts on the owner at once.
-    explicit TForm15(QWidget* owner);
+    explicit TForm15(nm::RootWindow* owner);
 
     void N2Click() { SolveClick(); }
     void N4Click() { ShowGridClick(); }

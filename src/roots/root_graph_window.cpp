@@ -5,13 +5,35 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <stdexcept>
 
 #include "common/numeric_field.h"
-#include "roots/equation_window.h"
+#include "roots/equation_model.h"
 
-RootGraphWindow::RootGraphWindow(const RootGraphProfile& profile, QWidget* owner)
-    : GraphWindow(profile.objectName, profile.caption, profile.chartTitle, owner, "N3"),
-      profile_(profile) {
+namespace {
+
+nm::GraphSetup SetupOf(const RootGraphProfile& profile, nm::RootWindow* owner) {
+    return {.objectName = profile.objectName,
+            .caption = profile.caption,
+            .chartTitle = profile.chartTitle,
+            .owner = owner,
+            .ownerGraphCommand = owner ? owner->GraphItem() : nullptr};
+}
+
+} // namespace
+
+RootGraphWindow::RootGraphWindow(const RootGraphProfile& profile, nm::RootWindow* owner)
+    : GraphWindow(SetupOf(profile, owner)), profile_(profile) {
+    if (owner) {
+        std::vector<int> used = profile_.resultFields;
+        used.insert(used.end(), {profile_.lowerField, profile_.upperField, profile_.lowerMark.field,
+                                 profile_.upperMark.field});
+        for (const RootGraphMark& mark : profile_.stepMarks)
+            used.push_back(mark.field);
+        for (int number : used)
+            if (!owner->Edit(number))
+                throw std::logic_error("a root graph names a field its method window lacks");
+    }
     QMenu* method = AddMenu(profile_.methodMenu, QStringLiteral("Μέθοδος"));
     AddCommand(method, profile_.solveItem, QStringLiteral("Επίλυση μεθόδου..."),
                QKeySequence(Qt::Key_F3), [this] { SolveClick(); });
@@ -19,49 +41,49 @@ RootGraphWindow::RootGraphWindow(const RootGraphProfile& profile, QWidget* owner
     FormCreate();
 }
 
-QLineEdit* RootGraphWindow::OwnerEdit(const char* name) const {
-    return Owner() ? Owner()->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
+nm::RootWindow* RootGraphWindow::TheOwner() const {
+    return static_cast<nm::RootWindow*>(Owner());
 }
 
-double RootGraphWindow::OwnerValue(const char* name) const {
-    const QLineEdit* field = OwnerEdit(name);
+QLineEdit* RootGraphWindow::OwnerEdit(int number) const {
+    return TheOwner() ? TheOwner()->Edit(number) : nullptr;
+}
+
+double RootGraphWindow::OwnerValue(int number) const {
+    const QLineEdit* field = OwnerEdit(number);
     return nm::ParseFloat(nm::ToStd(field ? field->text() : QString()));
-}
-
-void RootGraphWindow::SetOwnerEnabled(const char* name, bool enabled) const {
-    if (!Owner())
-        return;
-    if (auto* button = Owner()->findChild<QAbstractButton*>(QString::fromLatin1(name)))
-        button->setEnabled(enabled);
 }
 
 void RootGraphWindow::PerformOwnerClick(void (nm::RootWindow::*handler)()) const {
     // Called directly rather than through the button: the button's own guard would report a
     // failed conversion and let this handler carry on with a second step on the same faulty
     // texts, where the failure must end it.
-    if (auto* owner = qobject_cast<nm::RootWindow*>(Owner()))
+    if (nm::RootWindow* owner = TheOwner())
         (owner->*handler)();
 }
 
 void RootGraphWindow::FormCreate() {
-    if (!Owner())
+    nm::RootWindow* owner = TheOwner();
+    if (!owner)
         return;
-    for (const char* name : profile_.resultFields)
-        if (QLineEdit* field = OwnerEdit(name))
-            field->clear();
-    if (auto* radio = Owner()->findChild<QRadioButton*>(QString::fromLatin1(profile_.stepRadio))) {
-        radio->click();
-        radio->setChecked(true);
-    }
-    SetOwnerEnabled("Button1", true);
+    for (int number : profile_.resultFields)
+        OwnerEdit(number)->clear();
+    owner->StepRadio()->click();
+    owner->StepRadio()->setChecked(true);
+    owner->ConfirmButton()->setEnabled(true);
 }
 
 void RootGraphWindow::FormActivate() {
+    nm::RootWindow* owner = TheOwner();
+    if (!owner)
+        return;
     PerformOwnerClick(&nm::RootWindow::Button1Click);
-    SetOwnerEnabled("Button1", false);
-    SetOwnerEnabled("Button3", true);
+    owner->ConfirmButton()->setEnabled(false);
+    owner->StartButton()->setEnabled(true);
     PerformOwnerClick(&nm::RootWindow::Button3Click);
-    SetOwnerEnabled("Button3", false);
+    // The owner may be gone once its handlers ran.
+    if (TheOwner())
+        TheOwner()->StartButton()->setEnabled(false);
 }
 
 void RootGraphWindow::AddFieldMark(const RootGraphMark& mark, double at) {
@@ -88,11 +110,13 @@ void RootGraphWindow::Build() {
     AddFieldMark(profile_.lowerMark, lower);
     AddFieldMark(profile_.upperMark, upper);
     DrawCurve(
-        lower, upper, [](double x) { return EvaluateEquation(x); }, kRootMarkColour);
+        lower, upper, [](double x) { return nm::EvaluateEquation(x); }, kRootMarkColour);
 }
 
 void RootGraphWindow::SolveClick() {
-    SetOwnerEnabled("Button6", true);
+    if (!TheOwner())
+        return;
+    TheOwner()->NextStepButton()->setEnabled(true);
     PerformOwnerClick(&nm::RootWindow::Button6Click);
     for (const RootGraphMark& mark : profile_.stepMarks) {
         // The field's text names the mark and its value places it; an empty or unconvertible

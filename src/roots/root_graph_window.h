@@ -11,11 +11,11 @@
 
 class QLineEdit;
 
-// A mark the graph reads from a field of its method window: the prefix followed by the field's
-// text names it; the value of that text places it on the x axis.
+// A mark the graph reads from a field of its method window (EditN by its number): the prefix
+// followed by the field's text names it; the value of that text places it on the x axis.
 struct RootGraphMark {
     QString prefix;
-    const char* field;
+    int field = 0;
     QColor colour;
 };
 
@@ -27,23 +27,23 @@ struct RootGraphProfile {
     const char* methodMenu;                // the "Μέθοδος" pop-up
     const char* solveItem;                 // its "Επίλυση μεθόδου..." command, F3
     const char* viewMenu;                  // the "Προβολή" pop-up
-    std::vector<const char*> resultFields; // emptied when a graph is created
-    const char* stepRadio;                 // the owner's step-mode radio button
+    std::vector<int> resultFields; // emptied when a graph is created
     // The interval: [lowerField, upperField], or [-X0, X0] with X0 from lowerField.
-    const char* lowerField;
-    const char* upperField;
-    bool symmetric;
+    int lowerField = 0;
+    int upperField = 0;
+    bool symmetric = false;
     RootGraphMark lowerMark;              // placed at the interval's lower end
     RootGraphMark upperMark;              // placed at its upper end
     std::vector<RootGraphMark> stepMarks; // added after each step, in this order
 };
 
-// A root-finding graph. Its owner is the method window: the graph drives it only through its
-// controls (result fields, radio buttons, Button1/Button3/Button6) by objectName.
+// A root-finding graph. Its owner is the method window, which it drives through the owner's own
+// interface: its fields by number, its step-mode radio button, its confirm, start and next-step
+// buttons and their handlers. A profile naming a field the owner lacks is refused at creation.
 class RootGraphWindow : public nm::GraphWindow {
     Q_OBJECT
   public:
-    RootGraphWindow(const RootGraphProfile& profile, QWidget* owner);
+    RootGraphWindow(const RootGraphProfile& profile, nm::RootWindow* owner);
 
     // The drawing part of the graph builder: the interval, the axes, the starting marks and the
     // curve of the equation. Throws a conversion, arithmetic or axis-range failure.
@@ -61,10 +61,9 @@ class RootGraphWindow : public nm::GraphWindow {
     const RootGraphProfile& Profile() const { return profile_; }
 
   private:
-    QLineEdit* OwnerEdit(const char* name) const;
-    // The value of an owner field's text; a missing field reads as an empty text.
-    double OwnerValue(const char* name) const;
-    void SetOwnerEnabled(const char* name, bool enabled) const;
+    nm::RootWindow* TheOwner() const;
+    QLineEdit* OwnerEdit(int number) const;
+    double OwnerValue(int number) const;
     // Performs the owner's button handler whatever the button's enabled state. A fault in it
     // is a fault of the graph's own handler: it stops the handler that performed the click.
     void PerformOwnerClick(void (nm::RootWindow::*handler)()) const;

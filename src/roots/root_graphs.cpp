@@ -16,14 +16,14 @@ namespace {
 
 // Creation (the graph's creation handler acts on the owner), then showing, which activates the
 // graph and so confirms and starts the owner's method before anything is drawn.
-template <class Graph> Graph* CreateAndShow(QWidget* owner) {
+template <class Graph> Graph* CreateAndShow(nm::RootWindow* owner) {
     auto* graph = new Graph(owner);
     graph->ShowActivated();
     return graph;
 }
 
 // A failure while drawing leaves the window open with what it drew and shows the error report.
-template <class Graph> void OpenGraph(QWidget* owner) {
+template <class Graph> void OpenGraph(nm::RootWindow* owner) {
     if (!owner)
         return;
     QPointer<Graph> graph = CreateAndShow<Graph>(owner);
@@ -33,17 +33,17 @@ template <class Graph> void OpenGraph(QWidget* owner) {
 
 } // namespace
 
-void OpenBisectionGraph(QWidget* owner) {
+void OpenBisectionGraph(nm::RootWindow* owner) {
     OpenGraph<TForm5>(owner);
 }
-void OpenRegulaFalsiGraph(QWidget* owner) {
+void OpenRegulaFalsiGraph(nm::RootWindow* owner) {
     OpenGraph<TForm15>(owner);
 }
-void OpenSecantGraph(QWidget* owner) {
+void OpenSecantGraph(nm::RootWindow* owner) {
     OpenGraph<TForm14>(owner);
 }
 
-void OpenNewtonGraph(QWidget* owner) {
+void OpenNewtonGraph(nm::RootWindow* owner) {
     if (!owner)
         return;
     QPointer<TForm33> graph = CreateAndShow<TForm33>(owner);

@@ -2,9 +2,11 @@
 // its method window, draws the equation over the starting interval and steps the method.
 #pragma once
 
-class QWidget;
+namespace nm {
+class RootWindow;
+}
 
-void OpenBisectionGraph(QWidget* owner);
-void OpenRegulaFalsiGraph(QWidget* owner);
-void OpenSecantGraph(QWidget* owner);
-void OpenNewtonGraph(QWidget* owner);
+void OpenBisectionGraph(nm::RootWindow* owner);
+void OpenRegulaFalsiGraph(nm::RootWindow* owner);
+void OpenSecantGraph(nm::RootWindow* owner);
+void OpenNewtonGraph(nm::RootWindow* owner);

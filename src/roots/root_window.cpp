@@ -4,133 +4,34 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <memory>
-#include <vector>
 
-#include "app/chapter_menus.h"
-#include "app/window_set.h"
+#include "common/activation_tracker.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/long_run.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
-#include "roots/efficiency_window.h"
-#include "roots/equation_window.h"
+#include "common/window_lookup.h"
+#include "roots/equation_model.h"
 
 namespace nm {
 namespace {
 
-std::vector<RootWindow*>& Instances() {
-    static std::vector<RootWindow*> windows;
-    return windows;
-}
-
-// Follows which window of the program is the active form. A message box is no form: closing
-// one gives the activation back to the window that showed it, which must not count as that
-// window being activated anew.
-class FormActivationWatcher : public QObject {
-  public:
-    static FormActivationWatcher& Instance() {
-        static FormActivationWatcher* watcher = [] {
-            auto* w = new FormActivationWatcher(qApp);
-            qApp->installEventFilter(w);
-            return w;
-        }();
-        return *watcher;
-    }
-
-    void Add(QWidget* window, std::function<void()> handler) {
-        watched_.push_back({window, std::move(handler)});
-    }
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::WindowActivate)
-            return false;
-        auto* window = qobject_cast<QWidget*>(object);
-        if (!window || !window->isWindow() || qobject_cast<QMessageBox*>(window))
-            return false;
-        const Qt::WindowType type = window->windowType();
-        if (type != Qt::Window && type != Qt::Dialog)
-            return false;
-        const QPointer<QWidget> previous = activeForm_;
-        activeForm_ = window;
-        if (previous == window)
-            return false;
-        for (const Watched& w : watched_)
-            if (w.window == window)
-                RunGuarded(w.handler);
-        return false;
-    }
-
-  private:
-    using QObject::QObject;
-    struct Watched {
-        QPointer<QWidget> window;
-        std::function<void()> handler;
-    };
-    std::vector<Watched> watched_;
-    QPointer<QWidget> activeForm_;
-};
-
 constexpr int kEditHeight = 24;
-
-// Keeps the program alive through a long run: events are handled between portions of the run,
-// and once it has lasted a moment an application-modal box offers to abandon it (modal, so
-// that nothing the run depends on can change under it).
-class LongRunMonitor {
-  public:
-    explicit LongRunMonitor(QWidget* owner) : owner_(owner) { clock_.start(); }
-
-    bool KeepGoing() {
-        if (!dialog_) {
-            if (clock_.elapsed() < 600) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                return true;
-            }
-            dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Η μέθοδος εκτελείται..."),
-                                                        QStringLiteral("Διακοπή"), 0, 0, owner_);
-            dialog_->setObjectName(QStringLiteral("RunProgress"));
-            dialog_->setWindowTitle(owner_->windowTitle());
-            dialog_->setWindowModality(Qt::ApplicationModal);
-            dialog_->setMinimumDuration(0);
-            dialog_->show();
-        }
-        QCoreApplication::processEvents();
-        return !dialog_->wasCanceled();
-    }
-
-  private:
-    QWidget* owner_;
-    QElapsedTimer clock_;
-    std::unique_ptr<QProgressDialog> dialog_;
-};
 
 } // namespace
 
-void WatchFormActivation(QWidget* window, std::function<void()> handler) {
-    FormActivationWatcher::Instance().Add(window, std::move(handler));
-}
-
-bool AnyRootWindowVisible() {
-    return std::any_of(Instances().begin(), Instances().end(),
-                       [](const RootWindow* w) { return w->isVisible(); });
-}
-
 RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
     : MethodWindow(setup.objectName, setup.caption, setup.clientSize, parent) {
-    Instances().push_back(this);
+    AddEquationUser(this, setup.needsDerivative);
     const int width = setup.clientSize.width() - 16;
     const int height = setup.clientSize.height();
 
@@ -192,35 +93,34 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
         w->setEnabled(false);
 
     // Menus.
-    QMenu* method = AddMenu("MethodMenu", QStringLiteral("&Μέθοδος"));
-    N2 = AddCommand(method, "N2", QStringLiteral("Εισαγωγή συνάρτησης..."), {}, [] {
-        if (!EXISOSEIS)
-            return;
-        EXISOSEIS->show();
-        EXISOSEIS->raise();
-        EXISOSEIS->activateWindow();
-    });
-    N3 = AddCommand(method, "N3", setup.graphCaption, QKeySequence(Qt::CTRL | Qt::Key_G),
-                    [this] { OpenGraph(); });
-    N7 = AddCommand(method, "N7", QStringLiteral("  Αποδοτικότητα μεθόδου..."), {}, [] {
-        if (!EfficiencyForm)
-            return;
-        EfficiencyForm->show();
-        EfficiencyForm->raise();
-        EfficiencyForm->activateWindow();
-    });
-    N8 = AddReturnCommand(method, "N8", QStringLiteral("  Επιστροφή στο μενού επιλογών"),
-                          QKeySequence(Qt::Key_M), [] { return static_cast<QWidget*>(Form2); });
-    method->addSeparator();
-    N4 = AddExitCommand(method, "N4", QStringLiteral("  Έξοδος"));
-    QMenu* help = AddMenu("HelpMenu", QStringLiteral("Βοήθεια"));
-    N10 = AddHelpCommand(help, "N10", QStringLiteral("Βοήθεια μεθόδου..."),
-                         QKeySequence(Qt::Key_F1), [page = setup.descriptionPage] { return page; });
-    N11 = AddHelpCommand(help, "N11", QStringLiteral("Βοήθεια χρήσης..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_F1),
-                         [page = setup.usagePage] { return page; });
-    help->addSeparator();
-    N5 = AddAboutCommand(help, "N5");
+    BuildStandardMenus({.methodMenu = "MethodMenu",
+                        .returnItem = "N8",
+                        .chapterMenu = "Form2",
+                        .exitItem = "N4",
+                        .helpMenu = "HelpMenu",
+                        .methodHelpItem = "N10",
+                        .usageHelpItem = "N11",
+                        .aboutItem = "N5",
+                        .descriptionPage = setup.descriptionPage,
+                        .usagePage = setup.usagePage},
+                       [this, &setup](QMenu* method) {
+                           N2 = AddCommand(method, "N2", QStringLiteral("Εισαγωγή συνάρτησης..."),
+                                           {}, [] {
+                                               if (EquationEntry* entry = TheEquationEntry())
+                                                   entry->OpenEntry();
+                                           });
+                           N3 = AddCommand(method, "N3", setup.graphCaption,
+                                           QKeySequence(Qt::CTRL | Qt::Key_G),
+                                           [this] { OpenGraph(); });
+                           N7 = AddCommand(method, "N7",
+                                           QStringLiteral("  Αποδοτικότητα μεθόδου..."), {},
+                                           [] { BringForward(ProgramWindow("EfficiencyForm")); });
+                       });
+    N8 = findChild<QAction*>(QStringLiteral("N8"));
+    N4 = findChild<QAction*>(QStringLiteral("N4"));
+    N10 = findChild<QAction*>(QStringLiteral("N10"));
+    N11 = findChild<QAction*>(QStringLiteral("N11"));
+    N5 = findChild<QAction*>(QStringLiteral("N5"));
 
     // Handlers.
     ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -255,8 +155,7 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
 }
 
 RootWindow::~RootWindow() {
-    auto& all = Instances();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    RemoveEquationUser(this);
 }
 
 QLineEdit* RootWindow::AddEdit(QWidget* parent, int number, const QRect& geometry, bool readOnly) {
@@ -290,7 +189,8 @@ RootFunction RootWindow::Derivative() {
 }
 
 RunObserver RootWindow::DirectRunObserver(PointShown firstPoint) {
-    auto monitor = std::make_shared<LongRunMonitor>(this);
+    auto monitor =
+        std::make_shared<LongRun>(this, QStringLiteral("Η μέθοδος εκτελείται..."), "RunProgress");
     RunObserver observer;
     observer.firstPoint = std::move(firstPoint);
     observer.keepGoing = [monitor](int) { return monitor->KeepGoing(); };

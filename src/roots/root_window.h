@@ -34,6 +34,7 @@ struct RootWindowSetup {
     QString graphCaption; // N3: "Γραφική παράσταση..." (secant: "...Παράσταση...")
     QString descriptionPage; // F1 help page
     QString usagePage;       // Ctrl+F1 help page
+    bool needsDerivative = false; // the method evaluates f' as well as f
 };
 
 // A root-finding window. The base owns what the four windows have in common:
@@ -76,6 +77,10 @@ class RootWindow : public MethodWindow {
     QRadioButton* StepRadio() const { return stepRadio_; }
     QRadioButton* DirectRadio() const { return directRadio_; }
     QAction* GraphItem() const { return N3; }
+    // The buttons a graph enables and disables around the clicks it performs.
+    QPushButton* ConfirmButton() const { return Button1; }
+    QPushButton* StartButton() const { return Button3; }
+    QPushButton* NextStepButton() const { return Button6; }
 
   protected:
     // --- hooks of a method -------------------------------------------------------------
@@ -154,14 +159,6 @@ class RootWindow : public MethodWindow {
     QRadioButton* directRadio_;
     std::map<int, QLineEdit*> edits_; // by number, the order in which the clear empties them
 };
-
-// Whether any of the root-finding windows is on screen.
-bool AnyRootWindowVisible();
-
-// Runs handler each time window becomes the program's active form: when it is activated
-// after another window of the program was, not when a message box it showed closes nor when
-// the program regains the focus from another application.
-void WatchFormActivation(QWidget* window, std::function<void()> handler);
 
 // Layout of the common part, for methods placing their own controls beside it.
 inline constexpr int kOptionsTop = 4;

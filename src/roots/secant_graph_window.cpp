@@ -4,24 +4,23 @@
 namespace {
 
 RootGraphProfile SecantProfile() {
-    return {"Form14",
-            QStringLiteral("Γραφική παράσταση - Μέθοδος Τέμνουσας"),
-            QStringLiteral("Μέθοδος Τέμνουσας"),
-            "N1",
-            "N2",
-            "N3",
-            {"Edit1", "Edit2", "Edit3", "Edit4"},
-            "RadioButton1",
-            "Edit6",
-            "Edit7",
-            false,
-            {QStringLiteral("x0: "), "Edit6", kBoundMarkColour},
-            {QStringLiteral("x1: "), "Edit7", kBoundMarkColour},
-            {{QStringLiteral("Ρίζα 1ης επανάληψης: "), "Edit3", kRootMarkColour},
-             {QStringLiteral("x: "), "Edit4", kBoundMarkColour},
-             {QStringLiteral("Εξαγόμενη Ρίζα: "), "Edit1", kRootMarkColour}}};
+    return {.objectName = "Form14",
+            .caption = QStringLiteral("Γραφική παράσταση - Μέθοδος Τέμνουσας"),
+            .chartTitle = QStringLiteral("Μέθοδος Τέμνουσας"),
+            .methodMenu = "N1",
+            .solveItem = "N2",
+            .viewMenu = "N3",
+            .resultFields = {1, 2, 3, 4},
+            .lowerField = 6,
+            .upperField = 7,
+            .symmetric = false,
+            .lowerMark = {.prefix = QStringLiteral("x0: "), .field = 6, .colour = kBoundMarkColour},
+            .upperMark = {.prefix = QStringLiteral("x1: "), .field = 7, .colour = kBoundMarkColour},
+            .stepMarks = {{.prefix = QStringLiteral("Ρίζα 1ης επανάληψης: "), .field = 3, .colour = kRootMarkColour},
+                          {.prefix = QStringLiteral("x: "), .field = 4, .colour = kBoundMarkColour},
+                          {.prefix = QStringLiteral("Εξαγόμενη Ρίζα: "), .field = 1, .colour = kRootMarkColour}}};
 }
 
 } // namespace
 
-TForm14::TForm14(QWidget* owner) : RootGraphWindow(SecantProfile(), owner) {}
+TForm14::TForm14(nm::RootWindow* owner) : RootGraphWindow(SecantProfile(), owner) {}

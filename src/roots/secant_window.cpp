@@ -10,7 +10,7 @@
 #include "common/controls.h"
 #include "common/numeric_field.h"
 #include "roots/engine/secant.h"
-#include "roots/equation_window.h"
+#include "roots/equation_model.h"
 #include "roots/root_graphs.h"
 
 namespace {
@@ -67,8 +67,8 @@ QList<QLineEdit*> TForm6::SettingsFields() const {
 }
 
 void TForm6::SettingsConfirmed() {
-    nm::SetFieldNumber(Edit(8), EvaluateEquation(nm::FieldFloat(Edit(6))));
-    nm::SetFieldNumber(Edit(9), EvaluateEquation(nm::FieldFloat(Edit(7))));
+    nm::SetFieldNumber(Edit(8), nm::EvaluateEquation(nm::FieldFloat(Edit(6))));
+    nm::SetFieldNumber(Edit(9), nm::EvaluateEquation(nm::FieldFloat(Edit(7))));
 }
 
 void TForm6::RunDirect() {

@@ -10,6 +10,8 @@
 
 #include "app/chapter_menus.h"
 #include "app/window_set.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "roots/bisection_window.h"
 #include "roots/equation_window.h"
 #include "support/root_test_support.h"

@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "app/window_set.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "roots/bisection_window.h"
 #include "roots/efficiency_window.h"
 #include "roots/newton_window.h"

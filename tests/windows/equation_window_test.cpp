@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include "app/window_set.h"
+#include "roots/equation_model.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "common/engine/number_text.h"
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
@@ -73,7 +76,7 @@ class EquationWindowTest : public QObject {
         QVERIFY(Field("Edit10")->isHidden());
         QVERIFY(Label("StaticText1")->isHidden());
         QCOMPARE(Label("StaticText1")->text(), QStringLiteral("Αριθμοί Έτοιμοι !"));
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
     }
 
     void creationHidesTheFormulasButNotTheHeadings() {
@@ -147,7 +150,7 @@ class EquationWindowTest : public QObject {
         // Nothing changes: the order 2 rows stay.
         QVERIFY(!Field("Edit3")->isHidden());
         QVERIFY(Field("Edit4")->isHidden());
-        QCOMPARE(CurrentEquation().Order(), 2);
+        QCOMPARE(nm::CurrentEquation().Order(), 2);
     }
 
     void acceptedEquationEvaluates_data() {
@@ -168,13 +171,13 @@ class EquationWindowTest : public QObject {
         AcceptPolynomial(coefficients);
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(EXISOSEIS->isHidden());
-        QVERIFY(EquationReady());
-        QCOMPARE(EvaluateEquation(x), value);
+        QVERIFY(nm::EquationReady());
+        QCOMPARE(nm::EvaluateEquation(x), value);
     }
 
     void derivativeOfThePolynomial() {
         AcceptPolynomial({"1", "2", "3", "4"}); // 1 + 2x + 3x² + 4x³
-        QCOMPARE(EvaluateDerivative(2.0), 2.0 + 12.0 + 48.0);
+        QCOMPARE(nm::EvaluateDerivative(2.0), 2.0 + 12.0 + 48.0);
     }
 
     void trigonometricForm() {
@@ -191,12 +194,12 @@ class EquationWindowTest : public QObject {
         Field("Edit11")->setText("1");
         EXISOSEIS->BitBtn1Click();
         QVERIFY(messages.messages.isEmpty());
-        QVERIFY(EquationReady());
-        const double cosine = EvaluateEquation(90.0);
+        QVERIFY(nm::EquationReady());
+        const double cosine = nm::EvaluateEquation(90.0);
         QVERIFY(cosine != 0.0 && std::fabs(cosine) < 1e-15);
         Field("Edit1")->setText("0");
         Field("Edit2")->setText("1");
-        QCOMPARE(EvaluateEquation(90.0), 1.0);
+        QCOMPARE(nm::EvaluateEquation(90.0), 1.0);
     }
 
     void okRefusesIncompleteEquations_data() {
@@ -224,7 +227,7 @@ class EquationWindowTest : public QObject {
         QCOMPARE(messages.messages.back().title, QStringLiteral("Σφάλμα"));
         QCOMPARE(messages.messages.back().icon, nm::MessageIcon::Error);
         QVERIFY(EXISOSEIS->isVisible());
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
     }
 
     void okWithoutAnAppliedType() {
@@ -242,10 +245,10 @@ class EquationWindowTest : public QObject {
         MessageRecorder messages;
         AcceptPolynomial({"-", "1"});
         QVERIFY(messages.messages.isEmpty());
-        QVERIFY(EquationReady());
+        QVERIFY(nm::EquationReady());
         bool refused = false;
         try {
-            EvaluateEquation(1.0);
+            nm::EvaluateEquation(1.0);
         } catch (const nm::ConversionError&) {
             refused = true;
         }
@@ -255,15 +258,15 @@ class EquationWindowTest : public QObject {
     void unappliedOrderTextChangesNothing() {
         AcceptPolynomial({"-2", "0", "1"});
         Field("Edit7")->setText("3");
-        QCOMPARE(CurrentEquation().Order(), 2);
-        QCOMPARE(EvaluateEquation(2.0), 2.0);
+        QCOMPARE(nm::CurrentEquation().Order(), 2);
+        QCOMPARE(nm::EvaluateEquation(2.0), 2.0);
     }
 
     void listClickWithdrawsTheEquation() {
         AcceptPolynomial({"-2", "0", "1"});
         EXISOSEIS->show();
         EXISOSEIS->ListBox1Click();
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
         QVERIFY(Child<QPushButton>(EXISOSEIS, "Button1")->isEnabled());
         QVERIFY(Field("Edit1")->isHidden());
         QVERIFY(Label("Label1")->isHidden());
@@ -274,7 +277,7 @@ class EquationWindowTest : public QObject {
         EXISOSEIS->show();
         Child<QPushButton>(EXISOSEIS, "BitBtn2")->click();
         QVERIFY(EXISOSEIS->isHidden());
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
         for (const char* name : kAlphaFields) {
             QCOMPARE(Field(name)->text(), QString());
             QVERIFY(Field(name)->isHidden());
@@ -305,14 +308,14 @@ class EquationWindowTest : public QObject {
         QCOMPARE(Timer()->interval(), 500);
         QCOMPARE(Label("StaticText1")->width(), 140);
         EXISOSEIS->Timer1Timer();
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
         EXISOSEIS->Timer1Timer();
-        QVERIFY(EquationReady());
+        QVERIFY(nm::EquationReady());
         // Typing into α0 … α2 stops the blink in whichever phase it is.
         EXISOSEIS->Timer1Timer();
         Field("Edit3")->setText("2");
         QVERIFY(!Timer()->isActive());
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
     }
 
     void okOverABlinkingEquationKeepsItBlinking() {
@@ -323,7 +326,7 @@ class EquationWindowTest : public QObject {
         QVERIFY(EXISOSEIS->isHidden());
         QVERIFY(Timer()->isActive());
         EXISOSEIS->Timer1Timer();
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
         Timer()->stop();
     }
 
@@ -338,7 +341,7 @@ class EquationWindowTest : public QObject {
         QCOMPARE(messages.Last(),
                  QStringLiteral("Η εξίσωση ευθείας δεν είναι αποδεκτή στη Newton!"));
         QCOMPARE(messages.messages.back().title, QStringLiteral("Σφάλμα"));
-        QCOMPARE(CurrentEquation().Order(), 2);
+        QCOMPARE(nm::CurrentEquation().Order(), 2);
         QVERIFY(!Field("Edit3")->isHidden());
         method->hide();
     }

@@ -17,8 +17,9 @@
 namespace {
 
 nm::GraphWindow* NewGraph() {
-    auto* graph = new nm::GraphWindow("Graph", QStringLiteral("Γραφική παράσταση"),
-                                      QStringLiteral("Δοκιμή"), nullptr, "N3");
+    auto* graph = new nm::GraphWindow({.objectName = "Graph",
+                                       .caption = QStringLiteral("Γραφική παράσταση"),
+                                       .chartTitle = QStringLiteral("Δοκιμή")});
     graph->ShowActivated();
     return graph;
 }

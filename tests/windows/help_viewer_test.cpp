@@ -12,6 +12,9 @@
 #include "app/help_viewer.h"
 #include "app/splash_window.h"
 #include "app/window_set.h"
+#include "common/window_lookup.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "common/picture_label.h"
 #include "support/window_test_support.h"
 
@@ -77,7 +80,7 @@ class HelpViewerTest : public QObject {
     }
 
     void bisectionHelpKeysChooseTheirPages() {
-        QWidget* bisection = ProgramWindow("Form3");
+        QWidget* bisection = nm::ProgramWindow("Form3");
         if (!bisection)
             QSKIP("the bisection window is not part of this build yet");
         bisection->show();
@@ -210,7 +213,7 @@ class HelpViewerTest : public QObject {
     }
 
     void aboutCommandOpensOverTheMethodWindow() {
-        QWidget* bisection = ProgramWindow("Form3");
+        QWidget* bisection = nm::ProgramWindow("Form3");
         if (!bisection)
             QSKIP("the bisection window is not part of this build yet");
         bisection->show();

@@ -11,6 +11,8 @@
 
 #include "app/chapter_menus.h"
 #include "app/window_set.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
 #include "support/window_test_support.h"

@@ -7,6 +7,9 @@
 #include <QtTest>
 
 #include "app/window_set.h"
+#include "roots/equation_model.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
 #include "support/root_test_support.h"
@@ -46,7 +49,7 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
         MessageRecorder quiet;
         Form7->Button2Click();
         EnterPolynomial({"-2", "0", "1"});
-        QVERIFY(EquationReady());
+        QVERIFY(nm::EquationReady());
     }
 
     void layoutOfTheWindow() {
@@ -124,7 +127,7 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
             for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"})
                 EntryField(name)->setText("1");
             EXISOSEIS->BitBtn1Click();
-            QVERIFY(EquationReady());
+            QVERIFY(nm::EquationReady());
         }
         MessageRecorder messages;
         TypeSettings("1", "100", "0,001");
@@ -133,7 +136,7 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
         QCOMPARE(messages.Last(), kNoFunction);
         QCOMPARE(messages.messages[0].title, QStringLiteral("Σφάλμα"));
         QCOMPARE(messages.messages[0].icon, nm::MessageIcon::Error);
-        QVERIFY(!EquationReady());
+        QVERIFY(!nm::EquationReady());
         for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"}) {
             QCOMPARE(EntryField(name)->text(), QString());
             QVERIFY(!EntryField(name)->isEnabled());

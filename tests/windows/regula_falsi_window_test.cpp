@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "app/window_set.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "common/message_box.h"
 #include "roots/regula_falsi_window.h"
 #include "support/root_test_support.h"

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "app/window_set.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "common/engine/curve_sampling.h"
 #include "roots/bisection_graph_window.h"
 #include "roots/equation_window.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-using OpenFunction = void (*)(QWidget*);
+using OpenFunction = void (*)(nm::RootWindow*);
 
 QWidget* WindowNamed(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -73,7 +75,7 @@ void Settings(QWidget* owner, const QString& first, const QString& second,
 // Opens a graph through open() and returns the window it created.
 RootGraphWindow* OpenNew(QWidget* owner, OpenFunction open) {
     const auto before = owner->findChildren<RootGraphWindow*>();
-    open(owner);
+    open(static_cast<nm::RootWindow*>(owner));
     for (RootGraphWindow* graph : owner->findChildren<RootGraphWindow*>())
         if (!before.contains(graph))
             return graph;

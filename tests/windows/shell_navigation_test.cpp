@@ -12,13 +12,17 @@
 #include "app/main_menu.h"
 #include "app/splash_window.h"
 #include "app/window_set.h"
+#include "common/panel_colours.h"
+#include "common/window_lookup.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "common/picture_label.h"
 #include "support/window_test_support.h"
 
 namespace {
 
 QWidget* Window(const QString& name) {
-    return ProgramWindow(name.toLatin1().constData());
+    return nm::ProgramWindow(name.toLatin1().constData());
 }
 
 void HideAll() {

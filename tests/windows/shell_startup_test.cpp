@@ -8,6 +8,9 @@
 #include "app/main_menu.h"
 #include "app/splash_window.h"
 #include "app/window_set.h"
+#include "common/window_lookup.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "common/picture_label.h"
 #include "support/window_test_support.h"
 
@@ -69,15 +72,15 @@ class ShellStartupTest : public QObject {
                 created << widget->objectName();
         QStringList expected;
         for (const QString& name : kCreationOrder)
-            if (ProgramWindow(name.toLatin1().constData()))
+            if (nm::ProgramWindow(name.toLatin1().constData()))
                 expected << name;
         QCOMPARE(created, expected);
         // The shell's own windows are always among them.
         for (const char* name : {"Form1", "ASKHSEIS", "Form2", "Form11", "Form17", "Form21",
                                  "Form24", "Form28", "Form26", "Form27"})
             QVERIFY2(expected.contains(QLatin1String(name)), name);
-        QCOMPARE(qobject_cast<QWidget*>(Form1), ProgramWindow("Form1"));
-        QCOMPARE(qobject_cast<QWidget*>(ASKHSEIS), ProgramWindow("ASKHSEIS"));
+        QCOMPARE(qobject_cast<QWidget*>(Form1), nm::ProgramWindow("Form1"));
+        QCOMPARE(qobject_cast<QWidget*>(ASKHSEIS), nm::ProgramWindow("ASKHSEIS"));
     }
 
     void onlyTheSplashIsVisibleAfterCreation() {

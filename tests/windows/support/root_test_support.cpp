@@ -6,7 +6,10 @@
 #include <QtTest>
 
 #include "app/window_set.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "roots/equation_window.h"
+#include "roots/roots_windows.h"
 
 void ChooseEquationType(int row) {
     EXISOSEIS->BitBtn2Click();
@@ -28,7 +31,7 @@ void EnterPolynomial(const QStringList& coefficients) {
 
 void AcceptPolynomial(const QStringList& coefficients) {
     EnterPolynomial(coefficients);
-    QVERIFY(EquationReady());
+    QVERIFY(nm::EquationReady());
 }
 
 void CompareMessage(const RecordedMessage& m, const QString& text, const QString& title,

@@ -4,6 +4,8 @@
 #include <QApplication>
 
 #include "app/window_set.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 
 MessageRecorder::MessageRecorder() {
     nm::SetMessageHandler([this](const QString& text, const QString& title, nm::MessageIcon icon) {

@@ -1,0 +1,5 @@
+// The program-wide instances of the linear-systems chapter's windows, created by the window set.
+#include "linear/linear_windows.h"
+
+TForm12* Form12 = nullptr;
+TForm13* Form13 = nullptr;
