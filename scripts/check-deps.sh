@@ -32,8 +32,9 @@ for tool in strace dpkg-query dpkg-divert cmake ninja realpath; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
 done
 [ -r "$list" ] || fail "cannot read $list"
-[ -f "$build/build.ninja" ] && [ -f "$build/.ninja_deps" ] ||
+if [ ! -f "$build/build.ninja" ] || [ ! -f "$build/.ninja_deps" ]; then
   fail "no finished Ninja build in $build: run scripts/build.sh first"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/check-deps.XXXXXX")
 # NM_CHECK_DEPS_KEEP=1 keeps the trace and the owner lists for a look after a surprising verdict.
@@ -75,7 +76,7 @@ ninja -C "$build" -t deps | sed -n 's/^    \(\/.*\)$/\1/p' >>"$work/paths"
 # Headers moc read (AUTOMOC writes make-style depfiles ninja reads from disk).
 for d in "$build"/CMakeFiles/d/*.d; do
   [ -f "$d" ] || continue
-  tr -s ' \\\t' '\n\n\n' <"$d" | grep -E '^/.*[^:]$' >>"$work/paths" || true
+  tr -s " \t\\\\" '\n' <"$d" | grep -E '^/.*[^:]$' >>"$work/paths" || true
 done
 # Compiler, launcher and tools run (ccache, moc, rcc) and libraries linked, named by absolute path.
 cat "$build/build.ninja" "$build"/CMakeFiles/rules.ninja 2>/dev/null |
