@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a Debian machine, skipping what is already there.
+# Installs what the build needs on a Debian machine (scripts/packages.txt), skipping what is already there.
 set -euo pipefail
-packages=(cmake g++ make ninja-build ccache pkg-config
-          qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-freefont-ttf fonts-dejavu-core xvfb xauth)
+root=$(cd "$(dirname "$0")/.." && pwd)
+# The list lives in its own file so the dependency check reads exactly what is installed here.
+list=$root/scripts/packages.txt
+[ -r "$list" ] || { echo "setup: cannot read $list" >&2; exit 1; }
+mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$list")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
