@@ -2,35 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "common/engine/errors.h"
+
 namespace nm {
-
-// Every fault a handler must stop at carries the exact English text of its report,
-// without the closing full stop (the report adds it).
-class NumericError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// A text that is no number of the wanted kind.
-class ConversionError : public NumericError {
-  public:
-    using NumericError::NumericError;
-};
-
-// Division by zero, invalid operation or overflow of a checked operation.
-class FloatingPointError : public NumericError {
-  public:
-    using NumericError::NumericError;
-};
-
-// Reading a character of an empty text.
-class IndexError : public NumericError {
-  public:
-    IndexError() : NumericError("Range check error") {}
-};
 
 // Digits, comma, minus and point in any order and number; the empty text passes.
 bool NumericTextCheck(const std::string& text);
