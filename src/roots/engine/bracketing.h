@@ -2,7 +2,7 @@
 #pragma once
 
 #include "roots/engine/iteration.h"
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
 

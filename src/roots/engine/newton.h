@@ -1,7 +1,7 @@
 // The Newton-Raphson method: whole runs and single steps from one starting value.
 #pragma once
 
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
 

@@ -1,7 +1,7 @@
 // The regula falsi method: whole runs and single steps on a bracketing interval.
 #pragma once
 
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
 

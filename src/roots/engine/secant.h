@@ -1,7 +1,7 @@
 // The secant method: whole runs and single steps from two starting values.
 #pragma once
 
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
 
