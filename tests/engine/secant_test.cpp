@@ -113,7 +113,7 @@ class SecantPointFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(SecantPointFaultTest, EqualValuesHaveNoSecant) {
     try {
-        SecantPoint(ValueOf(kSquareMinusTwo), GetParam().u, GetParam().v);
+        ChordPoint(ValueOf(kSquareMinusTwo), GetParam().u, GetParam().v);
         FAIL() << "no fault";
     } catch (const FloatingPointError& error) {
         EXPECT_STREQ(error.what(), GetParam().message);

@@ -2,15 +2,8 @@
 #include "roots/engine/regula_falsi.h"
 
 #include "roots/engine/bracketing.h"
-#include "roots/engine/extended_math.h"
 
 namespace nm {
-
-double ChordPoint(const RootFunction& f, double a, double b) {
-    const double fb = f(b);
-    const double fa = f(a);
-    return SecantThrough(b, fb, a, fa);
-}
 
 BracketRun RunRegulaFalsi(const RootFunction& f, double a, double b, int n, double eps,
                           const RunObserver& observer) {
