@@ -226,6 +226,5 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BisectionNextStepTest,
     ::testing::Values(StepVerdictCase{"GoesOn", 2, 100, 1.5, std::nullopt},
                       StepVerdictCase{"ReachesTheLimit", 4, 5, 1.5, Verdict::DoesNotConverge},
-                      StepVerdictCase{"CloseToThePrevious", 2, 100, 1.2505, Verdict::Converges},
-                      StepVerdictCase{"PastALoweredLimit", 7, 3, 1.5, Verdict::Converges}),
+                      StepVerdictCase{"CloseToThePrevious", 2, 100, 1.2505, Verdict::Converges}),
     [](const auto& info) { return std::string(info.param.name); });

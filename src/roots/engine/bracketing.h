@@ -56,8 +56,20 @@ class Bracketing {
         return Step(f, 0, n, eps, a, b, a, shown);
     }
 
+    // A count read back at or past the limit (a graph's next step after a run that used up its
+    // iterations) gets the run's verdict at its limit and the state as given: one more step
+    // would go past the limit, and from INT_MAX its count would not even exist.
     BracketStep NextStep(const RootFunction& f, int count, int n, double eps, double a, double b,
                          double previous, const PointShown& shown) const {
+        if (count >= n) {
+            BracketStep step;
+            step.point = previous;
+            step.lower = a;
+            step.upper = b;
+            step.count = count;
+            step.verdict = Verdict::DoesNotConverge;
+            return step;
+        }
         return Step(f, count, n, eps, a, b, previous, shown);
     }
 

@@ -55,6 +55,15 @@ SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, d
 SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, double previous,
                           double last) {
     SecantStep step;
+    // At or past the limit no further point is due: the run's verdict at its limit, the pair as
+    // given, and no count + 1 that could pass INT_MAX.
+    if (count >= n) {
+        step.previous = previous;
+        step.point = last;
+        step.count = count;
+        step.verdict = Verdict::DoesNotConverge;
+        return step;
+    }
     step.point = ChordPoint(f, previous, last);
     step.previous = last;
     step.count = count + 1;
