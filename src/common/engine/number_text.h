@@ -30,7 +30,10 @@ inline constexpr SignedDecimalEdges kDirectMethodsEdges{SignedDecimalEdges::Empt
 inline constexpr SignedDecimalEdges kInterpolationEdges{SignedDecimalEdges::Empty::IndexError,
                                                         true};
 
-// Text to double with the comma as decimal separator; throws ConversionError.
+// Text to double with the comma as decimal separator, correctly rounded whatever the length of
+// the text; throws ConversionError, also for a value out of the double range. A value beyond the
+// largest double whose 15 digits are the shown form of it (1,79769313486232E308) reads as it,
+// so that whatever FormatGeneral shows reads back. Underflow gives zero.
 double ParseFloat(const std::string& text);
 // Text to 32-bit integer: optional sign and digits, nothing else; throws ConversionError.
 std::int32_t ParseInt(const std::string& text);
