@@ -228,3 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StepVerdictCase{"ReachesTheLimit", 4, 5, 1.5, Verdict::DoesNotConverge},
                       StepVerdictCase{"CloseToThePrevious", 2, 100, 1.2505, Verdict::Converges}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bisection, NoEquationStopsTheRunInsteadOfConverging) {
+    // Every value used to read as zero, and the first midpoint passed for a root.
+    const Equation none;
+    EXPECT_THROW(RunBisection(ValueOf(none), 0.0, 2.0, 100, 0.001), NoEquationError);
+    EXPECT_THROW(BisectionFirstStep(ValueOf(none), 0.0, 2.0, 100, 0.001), NoEquationError);
+    EXPECT_THROW(BisectionNextStep(ValueOf(none), 1, 100, 0.001, 0.0, 2.0, 1.0), NoEquationError);
+}

@@ -5,8 +5,8 @@
 
 namespace nm {
 
-// Every fault a handler must stop at carries the exact English text of its report,
-// without the closing full stop (the report adds it).
+// Every fault a handler must stop at carries the exact text of its report, without the closing
+// full stop (the report adds it).
 class NumericError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -28,6 +28,15 @@ class FloatingPointError : public NumericError {
 class IndexError : public NumericError {
   public:
     IndexError() : NumericError("Range check error") {}
+};
+
+// The text of NoEquationError, in the program's language like the other window messages.
+inline constexpr const char* kNoEquationText = "Δεν υπάρχει συνάρτηση";
+
+// An evaluation asked while no equation is chosen: there is no function to give a value.
+class NoEquationError : public NumericError {
+  public:
+    NoEquationError() : NumericError(kNoEquationText) {}
 };
 
 } // namespace nm
