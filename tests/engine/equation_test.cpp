@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"NegativeOddPower", Polynomial({"0", "0", "0", "2"}), -3.0, -54.0},
                       ValueCase{"SineQuarterTurn", Trigonometric("0", "1", "0", "1"), 90.0, 1.0},
                       ValueCase{"CosineOfZero", Trigonometric("2", "5", "3", "7"), 0.0, 2.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, CosineOfQuarterTurnIsNotExactlyZero) {
     // The argument is rounded to double before the cosine, so pi/2 is missed by a hair.
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'1.0' is not a valid floating point value"},
                       FailureCase{"KZeroBeforeKOne", Trigonometric("1", "1", "a", "b"),
                                   "'a' is not a valid floating point value"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, ValueBeyondTheDoubleRangeOverflows) {
     // The extended sum holds 1E370; only its store to double overflows.
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlopeCase{"StraightLineSlope", Polynomial({"4", "-3"}), 10.0, -3.0},
                       SlopeCase{"SineSlope", Trigonometric("0", "1", "0", "1"), 0.0,
                                 2.0 * std::numbers::pi / 360.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, SlopeConvertsAlphaZeroToo) {
     EXPECT_THROW(Polynomial({"?", "0", "1"}).Derivative(1.0), ConversionError);
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"StoreBeyondTheDoubleRange",
                                 Polynomial({"1,7976931348623157E308", "1E292"}), 1.0,
                                 "Floating point overflow"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, SumJustAboveTheDoubleRangeStoresAsTheLargestDouble) {
     if (sizeof(long double) <= sizeof(double))

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, StepAtLimit,
                                            LimitCase{"PastALoweredLimit", 7, 3},
                                            LimitCase{"PastZeroLimit", 3, 0},
                                            LimitCase{"PastNegativeLimit", 0, -4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // One below the limit the last step is still taken and reaches the limit itself.
 TEST(StepBelowLimit, LastStepOfEachMethodReachesTheLargestLimit) {
