@@ -32,7 +32,8 @@ struct SecantStep {
 SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double eps,
                     const RunObserver& observer = {});
 SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, double eps);
-// From the shown previous point, last point and count.
+// From the shown previous point, last point and count. A count at or past the limit takes no
+// step: the given pair comes back with that count and the verdict DoesNotConverge.
 SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, double previous,
                           double last);
 
