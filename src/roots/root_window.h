@@ -7,7 +7,7 @@
 #include <map>
 
 #include "common/method_window.h"
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 class QAction;
 class QCheckBox;

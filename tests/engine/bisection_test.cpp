@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"NegativeLimitStopsAfterOneMidpoint", -3, 0.001, Verdict::Converges, 1, 1.0, 1.0,
                 2.0},
         RunCase{"OneMidpointLimit", 1, 0.001, Verdict::DoesNotConverge, 1, 1.0, 1.0, 2.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class BisectionNoAccuracyTest : public ::testing::TestWithParam<double> {};
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BisectionConditionTest,
                          ::testing::Values(ConditionCase{"EqualBounds", &kSquareMinusTwo, 1.0, 1.0},
                                            ConditionCase{"RootAtA", &kSquareMinusOne, 1.0, 3.0},
                                            ConditionCase{"SameSigns", &kSquareMinusTwo, 2.0, 3.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Bisection, SteppedRunMatchesTheDirectRun) {
     const SteppedRun stepped = StepThrough(kSquareMinusTwo, 0.0, 2.0, 100, 0.001);
@@ -226,6 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BisectionNextStepTest,
     ::testing::Values(StepVerdictCase{"GoesOn", 2, 100, 1.5, std::nullopt},
                       StepVerdictCase{"ReachesTheLimit", 4, 5, 1.5, Verdict::DoesNotConverge},
-                      StepVerdictCase{"CloseToThePrevious", 2, 100, 1.2505, Verdict::Converges},
-                      StepVerdictCase{"PastALoweredLimit", 7, 3, 1.5, Verdict::Converges}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      StepVerdictCase{"CloseToThePrevious", 2, 100, 1.2505, Verdict::Converges}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(Bisection, NoEquationStopsTheRunInsteadOfConverging) {
+    // Every value used to read as zero, and the first midpoint passed for a root.
+    const Equation none;
+    EXPECT_THROW(RunBisection(ValueOf(none), 0.0, 2.0, 100, 0.001), NoEquationError);
+    EXPECT_THROW(BisectionFirstStep(ValueOf(none), 0.0, 2.0, 100, 0.001), NoEquationError);
+    EXPECT_THROW(BisectionNextStep(ValueOf(none), 1, 100, 0.001, 0.0, 2.0, 1.0), NoEquationError);
+}

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/engine/errors.h"
 #include "roots/engine/equation.h"
 #include "roots_test_support.h"
 
@@ -36,9 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"SquareMinusTwo", Polynomial({"-2", "0", "1"}), 1.5, 0.25},
                       ValueCase{"NegativeOddPower", Polynomial({"0", "0", "0", "2"}), -3.0, -54.0},
                       ValueCase{"SineQuarterTurn", Trigonometric("0", "1", "0", "1"), 90.0, 1.0},
-                      ValueCase{"CosineOfZero", Trigonometric("2", "5", "3", "7"), 0.0, 2.0},
-                      ValueCase{"NoTypeApplied", Equation{}, 5.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      ValueCase{"CosineOfZero", Trigonometric("2", "5", "3", "7"), 0.0, 2.0}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, CosineOfQuarterTurnIsNotExactlyZero) {
     // The argument is rounded to double before the cosine, so pi/2 is missed by a hair.
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'1.0' is not a valid floating point value"},
                       FailureCase{"KZeroBeforeKOne", Trigonometric("1", "1", "a", "b"),
                                   "'a' is not a valid floating point value"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, ValueBeyondTheDoubleRangeOverflows) {
     // The extended sum holds 1E370; only its store to double overflows.
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlopeCase{"StraightLineSlope", Polynomial({"4", "-3"}), 10.0, -3.0},
                       SlopeCase{"SineSlope", Trigonometric("0", "1", "0", "1"), 0.0,
                                 2.0 * std::numbers::pi / 360.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, SlopeConvertsAlphaZeroToo) {
     EXPECT_THROW(Polynomial({"?", "0", "1"}).Derivative(1.0), ConversionError);
@@ -258,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"StoreBeyondTheDoubleRange",
                                 Polynomial({"1,7976931348623157E308", "1E292"}), 1.0,
                                 "Floating point overflow"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Equation, SumJustAboveTheDoubleRangeStoresAsTheLargestDouble) {
     if (sizeof(long double) <= sizeof(double))
@@ -268,4 +270,39 @@ TEST(Equation, SumJustAboveTheDoubleRangeStoresAsTheLargestDouble) {
     EXPECT_EQ(equation.Evaluate(1.0), DBL_MAX);
     EXPECT_EQ(equation.Evaluate(-1.0), -DBL_MAX);
     EXPECT_EQ(equation.Evaluate(0.5), DBL_MAX / 2 + 1E291 / 8);
+}
+
+TEST(Equation, OrderOutsideOneToSevenIsRefusedAndKept) {
+    Equation equation = Polynomial({"1", "1", "1", "1", "1", "1", "1", "1"});
+    equation.SetCoefficientText(kK0, "1000");
+    equation.SetCoefficientText(kK1, "1000");
+    equation.SetOrder(3);
+    for (const int order : {0, -1, 8, 9, 10, 31, 32, INT_MAX, INT_MIN}) {
+        EXPECT_THROW(equation.SetOrder(order), std::out_of_range) << order;
+        EXPECT_EQ(equation.Order(), 3) << order;
+        // 1 + 2 + 4 + 8: the k slots never count as terms.
+        EXPECT_EQ(equation.Evaluate(2.0), 15.0) << order;
+        EXPECT_EQ(equation.Derivative(2.0), 17.0) << order;
+    }
+    for (int order = 1; order <= kMaxOrder; ++order) {
+        equation.SetOrder(order);
+        EXPECT_EQ(equation.Order(), order);
+        EXPECT_EQ(equation.Evaluate(2.0), (1 << (order + 1)) - 1.0) << order;
+    }
+}
+
+TEST(Equation, NoTypeHasNoFunction) {
+    Equation chosenThenCleared = Polynomial({"-2", "0", "1"});
+    chosenThenCleared.SetType(EquationType::None);
+    for (const Equation& equation : {Equation(), chosenThenCleared}) {
+        for (const double x : {0.0, 1.5, -3.0}) {
+            try {
+                equation.Evaluate(x);
+                ADD_FAILURE() << "a value at " << x;
+            } catch (const NoEquationError& e) {
+                EXPECT_STREQ(e.what(), "Δεν υπάρχει συνάρτηση");
+            }
+            EXPECT_THROW(equation.Derivative(x), NoEquationError) << x;
+        }
+    }
 }

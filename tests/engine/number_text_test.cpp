@@ -1,8 +1,12 @@
 // The number format, the text checks, the conversions and the checked operations.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
@@ -22,19 +26,17 @@ TEST_P(FormatGeneralTest, ShowsFifteenDigitsShortest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatGeneralTest,
-    ::testing::Values(FormatCase{1.0 / 3.0, "0,333333333333333"},
-                      FormatCase{2.0 / 3.0, "0,666666666666667"}, FormatCase{1e15, "1E15"},
-                      FormatCase{1e15 - 1, "999999999999999"},
-                      FormatCase{999999999999999.9, "1E15"}, FormatCase{1e-4, "0,0001"},
-                      FormatCase{1e-5, "1E-5"}, FormatCase{1.25e-5, "1,25E-5"},
-                      FormatCase{-0.0, "0"}, FormatCase{0.0, "0"}, FormatCase{1.5, "1,5"},
-                      FormatCase{-2.0, "-2"}, FormatCase{100.0, "100"},
-                      FormatCase{1.4375, "1,4375"}, FormatCase{-1.25e20, "-1,25E20"},
-                      FormatCase{0.1 + 0.2, "0,3"}, FormatCase{6.123233995736766e-17,
-                                                                "6,12323399573677E-17"},
-                      FormatCase{std::numeric_limits<double>::infinity(), "INF"},
-                      FormatCase{-std::numeric_limits<double>::infinity(), "-INF"},
-                      FormatCase{std::numeric_limits<double>::quiet_NaN(), "NAN"}));
+    ::testing::Values(
+        FormatCase{1.0 / 3.0, "0,333333333333333"}, FormatCase{2.0 / 3.0, "0,666666666666667"},
+        FormatCase{1e15, "1E15"}, FormatCase{1e15 - 1, "999999999999999"},
+        FormatCase{999999999999999.9, "1E15"}, FormatCase{1e-4, "0,0001"}, FormatCase{1e-5, "1E-5"},
+        FormatCase{1.25e-5, "1,25E-5"}, FormatCase{-0.0, "0"}, FormatCase{0.0, "0"},
+        FormatCase{1.5, "1,5"}, FormatCase{-2.0, "-2"}, FormatCase{100.0, "100"},
+        FormatCase{1.4375, "1,4375"}, FormatCase{-1.25e20, "-1,25E20"},
+        FormatCase{0.1 + 0.2, "0,3"}, FormatCase{6.123233995736766e-17, "6,12323399573677E-17"},
+        FormatCase{std::numeric_limits<double>::infinity(), "INF"},
+        FormatCase{-std::numeric_limits<double>::infinity(), "-INF"},
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), "NAN"}));
 
 TEST(FormatInteger, SignAndNoGrouping) {
     EXPECT_EQ(FormatInteger(11), "11");
@@ -105,6 +107,91 @@ TEST(ParseFloat, RefusesWithTheExactText) {
     }
 }
 
+namespace {
+
+void ExpectOutOfRange(const std::string& text) {
+    try {
+        ParseFloat(text);
+        ADD_FAILURE() << "accepted " << text.substr(0, 40);
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
+    }
+}
+
+// The shown digits of x as a double, by the C library: what the display promises it reads back
+// as, with the rounding above the largest double taken back to it.
+double FifteenDigitValue(double x) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", x);
+    const double value = std::strtod(buffer, nullptr);
+    return std::isinf(value) ? std::copysign(DBL_MAX, value) : value;
+}
+
+} // namespace
+
+TEST(ParseFloat, ShownFormOfTheLargestDoublesReadsBack) {
+    ASSERT_EQ(FormatGeneral(DBL_MAX), "1,79769313486232E308");
+    for (const double sign : {1.0, -1.0}) {
+        double x = sign * DBL_MAX;
+        for (int below = 0; below < 8; ++below) {
+            const std::string text = FormatGeneral(x);
+            double back = 0.0;
+            ASSERT_NO_THROW(back = ParseFloat(text)) << text;
+            EXPECT_EQ(back, FifteenDigitValue(x)) << text;
+            EXPECT_EQ(RoundTrip(x), back) << text;
+            x = std::nextafter(x, 0.0);
+        }
+    }
+}
+
+TEST(ParseFloat, TheLargestShownDigitsReadAsTheLargestDouble) {
+    for (const char* text :
+         {"1,79769313486232E308", "-1,79769313486232E308", "1,7976931348623159E308",
+          "1,797693134862325E308", "1,7976931348623249999E308", "179769313486232E294",
+          "0,000179769313486232E312", " 1,79769313486232e+308 "}) {
+        double value = 0.0;
+        ASSERT_NO_THROW(value = ParseFloat(text)) << text;
+        EXPECT_EQ(std::fabs(value), DBL_MAX) << text;
+        EXPECT_EQ(std::signbit(value), text[0] == '-') << text;
+    }
+}
+
+TEST(ParseFloat, BeyondTheLargestShownDigitsIsOutOfRange) {
+    for (const char* text :
+         {"1,79769313486233E308", "-1,79769313486233E308", "1,797693134862326E308",
+          "1,7976931348623250001E308", "1,8E308", "1E309", "179769313486233E294"})
+        ExpectOutOfRange(text);
+}
+
+TEST(ParseFloat, MagnitudeOfALongTextIsExact) {
+    const std::string million(1000000, '0');
+    EXPECT_EQ(ParseFloat("0," + million + "1E1000100"), 1e99);
+    EXPECT_EQ(ParseFloat("-0," + million + "123E1000100"), -1.23e99);
+    EXPECT_EQ(ParseFloat("1" + million + "E-1000050"), 1e-50);
+    EXPECT_EQ(ParseFloat(million + "15E-1"), 1.5);
+    ExpectOutOfRange("1" + million + "E-999690");
+    EXPECT_EQ(ParseFloat("0," + million + "1E1000"), 0.0);
+}
+
+TEST(ParseFloat, HugeExponentsSaturate) {
+    ExpectOutOfRange("1E99999999999999999999");
+    ExpectOutOfRange("0,0001E99999999999999999999");
+    EXPECT_EQ(ParseFloat("1E-99999999999999999999"), 0.0);
+    EXPECT_EQ(ParseFloat("0E99999999999999999999"), 0.0);
+    EXPECT_EQ(ParseFloat("1" + std::string(100000, '0') + "E-99999999999999999999"), 0.0);
+    EXPECT_TRUE(std::signbit(ParseFloat("-1E-99999999999999999999")));
+}
+
+TEST(ParseFloat, DigitsFarBeyondTheRoundingStillRound) {
+    // 1 + 2^-53 lies halfway between 1 and the next double: alone it rounds to even, and any
+    // non-zero digit however far after it tips it up.
+    const std::string half = "1,00000000000000011102230246251565404236316680908203125";
+    const std::string million(1000000, '0');
+    EXPECT_EQ(ParseFloat(half), 1.0);
+    EXPECT_EQ(ParseFloat(half + million), 1.0);
+    EXPECT_EQ(ParseFloat(half + million + "1"), std::nextafter(1.0, 2.0));
+}
+
 TEST(ParseInt, DigitsWithinThirtyTwoBits) {
     EXPECT_EQ(ParseInt("100"), 100);
     EXPECT_EQ(ParseInt("-5"), -5);
@@ -114,7 +201,8 @@ TEST(ParseInt, DigitsWithinThirtyTwoBits) {
             ParseInt(text);
             ADD_FAILURE() << "accepted " << text;
         } catch (const ConversionError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(text) + "' is not a valid integer value");
         }
     }
 }

@@ -6,7 +6,7 @@
 
 #include "common/engine/number_text.h"
 #include "roots/engine/equation.h"
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm::testing {
 

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    2.0,
                    {"1", "2", Shown(4.0 / 3.0), "1,4", Shown(58.0 / 41.0), Shown(816.0 / 577.0)},
                    Shown(58.0 / 41.0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Secant, LimitReachedAfterOnePointShowsXZeroAsPrevious) {
     const SecantRun run = RunSecant(ValueOf(kSquareMinusTwo), 1.0, 2.0, 1, 0.001);
@@ -113,7 +113,7 @@ class SecantPointFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(SecantPointFaultTest, EqualValuesHaveNoSecant) {
     try {
-        SecantPoint(ValueOf(kSquareMinusTwo), GetParam().u, GetParam().v);
+        ChordPoint(ValueOf(kSquareMinusTwo), GetParam().u, GetParam().v);
         FAIL() << "no fault";
     } catch (const FloatingPointError& error) {
         EXPECT_STREQ(error.what(), GetParam().message);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SecantPointFaultTest,
     ::testing::Values(FaultCase{"MirroredPoints", -1.0, 1.0, "Floating point division by zero"},
                       FaultCase{"SamePoint", 1.5, 1.5, "Invalid floating point operation"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Secant, RunWithoutAccuracyEndsInTheFaultOfTwoEqualPoints) {
     // Once a point repeats, the next secant is drawn through one point twice.

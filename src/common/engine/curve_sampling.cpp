@@ -1,22 +1,10 @@
-// Curves for the graph windows: fixed-step sampling, per-column reduction, axis range rules.
+// Curves for the graph windows: fixed-step sampling and per-column reduction.
 #include "common/engine/curve_sampling.h"
 
 #include <algorithm>
 #include <array>
 
 namespace nm {
-
-void AxisRange::SetMinimum(double value) {
-    if (!(value <= maximum))
-        throw AxisRangeError(kAxisMinimumRefused);
-    minimum = value;
-}
-
-void AxisRange::SetMaximum(double value) {
-    if (!(value >= minimum))
-        throw AxisRangeError(kAxisMaximumRefused);
-    maximum = value;
-}
 
 void CurveBounds::Include(double x, double y) {
     minX = std::min(minX, x);
@@ -30,22 +18,6 @@ void CurveBounds::Include(const CurveBounds& other) {
         return;
     Include(other.minX, other.minY);
     Include(other.maxX, other.maxY);
-}
-
-AxisRange PaddedRange(double low, double high) {
-    AxisRange range;
-    double span = high - low;
-    if (!(span > 0.0) || !std::isfinite(span)) {
-        // A single value (or a span too wide to pad) gets a band of its own size, or a unit band.
-        const double half = std::isfinite(span) ? std::max(1.0, std::fabs(low) * 0.1) : 0.0;
-        range.minimum = low - half;
-        range.maximum = high + half;
-        return range;
-    }
-    const double margin = span * 0.05;
-    range.minimum = low - margin;
-    range.maximum = high + margin;
-    return range;
 }
 
 ColumnReducer::ColumnReducer(double lower, double upper, int columns)

@@ -1,11 +1,12 @@
-// Curves for the graph windows: fixed-step sampling of a function, the per-column reduction that
-// draws millions of samples with the same picture, and the chart's axis range rules.
+// Curves for the graph windows: fixed-step sampling of a function and the per-column reduction
+// that draws millions of samples with the same picture.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
+
+#include "common/engine/graph_axes.h"
 
 namespace nm {
 
@@ -17,30 +18,6 @@ struct CurvePoint {
 
 // Every curve is sampled at this horizontal step.
 inline constexpr double kCurveStep = 0.001;
-// The axes of a new chart run from -kAxisLimit to kAxisLimit.
-inline constexpr double kAxisLimit = 1000000.0;
-
-// A range the chart refuses: a minimum above the maximum in force, or a maximum below the minimum.
-class AxisRangeError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-inline constexpr const char* kAxisMinimumRefused =
-    "Axis minimum value must be smaller than maximum";
-inline constexpr const char* kAxisMaximumRefused =
-    "Axis maximum value must be greater than minimum";
-
-// One axis range as the chart keeps it: each end is set on its own and checked against the
-// other end in force; a refused value leaves the range as it was.
-struct AxisRange {
-    double minimum = -kAxisLimit;
-    double maximum = kAxisLimit;
-
-    void SetMinimum(double value);
-    void SetMaximum(double value);
-    bool Contains(double value) const { return minimum <= value && value <= maximum; }
-};
 
 // The smallest box holding a set of points.
 struct CurveBounds {
@@ -50,10 +27,6 @@ struct CurveBounds {
     void Include(double x, double y);
     void Include(const CurveBounds& other);
 };
-
-// The range automatic scaling shows for data spanning [low, high]: a small margin on each side so
-// that marks at the ends stay whole, and a unit band around a single value.
-AxisRange PaddedRange(double low, double high);
 
 // Keeps, per column of [lower, upper], the first, lowest, highest and last point in x order. A
 // polyline through them covers the same pixels as the polyline through every point whenever a

@@ -11,7 +11,9 @@
 namespace nm {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void BadFloat(const std::string& text) {
     throw ConversionError("'" + text + "' is not a valid floating point value");
@@ -20,6 +22,62 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 [[noreturn]] void BadInt(const std::string& text) {
     throw ConversionError("'" + text + "' is not a valid integer value");
 }
+
+// Decimal magnitude of the largest double: 10^308 <= DBL_MAX < 10^309.
+constexpr long long kLargestMagnitude = 309;
+
+long long SaturatingAdd(long long a, long long b) {
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    if (b > 0 && a > kMax - b)
+        return kMax;
+    if (b < 0 && a < kMin - b)
+        return kMin;
+    return a + b;
+}
+
+// The significant digits of a decimal text, from its first non-zero digit on. Deciding the
+// rounding of a decimal to double never needs more than 768 significant digits, so beyond
+// kKept the digits only matter as to whether any is non-zero; that survives as one sticky
+// digit. A text of a million digits then converts as fast as a short one.
+class SignificantDigits {
+  public:
+    void Add(char digit, long long position) {
+        if (digits_.empty() && digit == '0')
+            return;
+        if (digits_.empty())
+            firstAt_ = position;
+        if (digits_.size() < kKept)
+            digits_ += digit;
+        else if (digit != '0')
+            sticky_ = true;
+    }
+    bool Empty() const { return digits_.empty(); }
+    // Position of the first non-zero digit among all digits of the mantissa.
+    long long FirstAt() const { return firstAt_; }
+    // "0.<digits>", the sticky digit last.
+    std::string Fraction() const { return "0." + digits_ + (sticky_ ? "1" : ""); }
+
+    // Whether the digits, at the magnitude of the largest double, round to the 15 digits its
+    // shown form has, 1,79769313486232E308 (halves to even, as the format rounds).
+    bool ShowsAsLargest() const {
+        static const std::string kLowestHalf = "1797693134862315";
+        static const std::string kHighestHalf = "1797693134862325";
+        std::string head = digits_.substr(0, kLowestHalf.size());
+        head.append(kLowestHalf.size() - head.size(), '0');
+        const bool moreAfterHead =
+            sticky_ || digits_.find_first_not_of('0', kLowestHalf.size()) != std::string::npos;
+        if (head < kLowestHalf || head > kHighestHalf)
+            return false;
+        return head != kHighestHalf || !moreAfterHead;
+    }
+
+  private:
+    static constexpr std::size_t kKept = 800;
+    std::string digits_;
+    long long firstAt_ = 0;
+    bool sticky_ = false;
+};
 
 } // namespace
 
@@ -69,31 +127,20 @@ double ParseFloat(const std::string& text) {
         negative = text[i] == '-';
         ++i;
     }
-    // Mantissa: digits with at most one comma, and at least one digit.
-    std::string plain;
-    int intDigits = 0, fracDigits = 0;
-    int firstSignificant = -1; // decimal position of the first non-zero digit, for range faults
-    int position = 0;
-    while (i < end && IsDigit(text[i])) {
-        if (firstSignificant < 0 && text[i] != '0')
-            firstSignificant = position;
-        plain += text[i++];
-        ++intDigits;
-        ++position;
-    }
-    const int pointAt = position;
+    // Mantissa: digits with at most one comma, and at least one digit. Positions count every
+    // digit, so the magnitude is exact however long the text; only the significant digits the
+    // conversion can use are kept.
+    SignificantDigits digits;
+    long long position = 0;
+    while (i < end && IsDigit(text[i]))
+        digits.Add(text[i++], position++);
+    const long long pointAt = position;
     if (i < end && text[i] == ',') {
-        plain += '.';
         ++i;
-        while (i < end && IsDigit(text[i])) {
-            if (firstSignificant < 0 && text[i] != '0')
-                firstSignificant = position;
-            plain += text[i++];
-            ++fracDigits;
-            ++position;
-        }
+        while (i < end && IsDigit(text[i]))
+            digits.Add(text[i++], position++);
     }
-    if (intDigits + fracDigits == 0)
+    if (position == 0)
         BadFloat(text);
     long long exponent = 0;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
@@ -105,31 +152,48 @@ double ParseFloat(const std::string& text) {
         }
         if (i >= end || !IsDigit(text[i]))
             BadFloat(text);
+        // Saturates: an exponent past the long long range is further from the double range than
+        // any text is long, so its exact value cannot matter.
         while (i < end && IsDigit(text[i])) {
-            if (exponent < 100000)
-                exponent = exponent * 10 + (text[i] - '0');
-            ++i;
+            const int digit = text[i++] - '0';
+            if (exponent <= (std::numeric_limits<long long>::max() - digit) / 10)
+                exponent = exponent * 10 + digit;
+            else
+                exponent = std::numeric_limits<long long>::max();
         }
         if (expNegative)
             exponent = -exponent;
-        plain += 'e' + std::to_string(exponent);
     }
     if (i != end)
         BadFloat(text);
 
+    const double zero = negative ? -0.0 : 0.0;
+    if (digits.Empty())
+        return zero;
+    // The value is 0.<digits> * 10^magnitude, so 10^(magnitude - 1) <= value < 10^magnitude.
+    const long long magnitude = SaturatingAdd(pointAt - digits.FirstAt(), exponent);
+    if (magnitude > kLargestMagnitude)
+        BadFloat(text);
+    // Below half the smallest subnormal: underflow is silent.
+    if (magnitude < -330)
+        return zero;
+    const std::string plain = digits.Fraction() + 'e' + std::to_string(magnitude);
     double value = 0.0;
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Decimal magnitude of the leading digit decides between overflow and underflow.
-        const long long magnitude = static_cast<long long>(pointAt) - firstSignificant + exponent;
-        if (firstSignificant >= 0 && magnitude > 0)
-            BadFloat(text);
-        value = 0.0;
+        if (magnitude <= 0)
+            return zero;
+        value = std::numeric_limits<double>::infinity();
     } else if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) {
         BadFloat(text);
     }
-    if (std::isinf(value))
-        BadFloat(text);
+    if (std::isinf(value)) {
+        // The shown form of the largest doubles rounds above them; it still reads back.
+        if (magnitude == kLargestMagnitude && digits.ShowsAsLargest())
+            value = std::numeric_limits<double>::max();
+        else
+            BadFloat(text);
+    }
     return negative ? -value : value;
 }
 
@@ -198,7 +262,9 @@ std::string FormatGeneral(double value) {
     return out;
 }
 
-std::string FormatInteger(long long value) { return std::to_string(value); }
+std::string FormatInteger(long long value) {
+    return std::to_string(value);
+}
 
 double RoundTrip(double value) {
     if (!std::isfinite(value))

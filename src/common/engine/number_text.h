@@ -2,35 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "common/engine/errors.h"
+
 namespace nm {
-
-// Every fault a handler must stop at carries the exact English text of its report,
-// without the closing full stop (the report adds it).
-class NumericError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// A text that is no number of the wanted kind.
-class ConversionError : public NumericError {
-  public:
-    using NumericError::NumericError;
-};
-
-// Division by zero, invalid operation or overflow of a checked operation.
-class FloatingPointError : public NumericError {
-  public:
-    using NumericError::NumericError;
-};
-
-// Reading a character of an empty text.
-class IndexError : public NumericError {
-  public:
-    IndexError() : NumericError("Range check error") {}
-};
 
 // Digits, comma, minus and point in any order and number; the empty text passes.
 bool NumericTextCheck(const std::string& text);
@@ -54,7 +30,10 @@ inline constexpr SignedDecimalEdges kDirectMethodsEdges{SignedDecimalEdges::Empt
 inline constexpr SignedDecimalEdges kInterpolationEdges{SignedDecimalEdges::Empty::IndexError,
                                                         true};
 
-// Text to double with the comma as decimal separator; throws ConversionError.
+// Text to double with the comma as decimal separator, correctly rounded whatever the length of
+// the text; throws ConversionError, also for a value out of the double range. A value beyond the
+// largest double whose 15 digits are the shown form of it (1,79769313486232E308) reads as it,
+// so that whatever FormatGeneral shows reads back. Underflow gives zero.
 double ParseFloat(const std::string& text);
 // Text to 32-bit integer: optional sign and digits, nothing else; throws ConversionError.
 std::int32_t ParseInt(const std::string& text);

@@ -12,6 +12,8 @@ double Midpoint(const RootFunction&, double a, double b) {
     return BisectionMidpoint(a, b);
 }
 
+constexpr Bracketing kBisection{&Midpoint};
+
 } // namespace
 
 double BisectionMidpoint(double a, double b) {
@@ -20,17 +22,17 @@ double BisectionMidpoint(double a, double b) {
 
 BracketRun RunBisection(const RootFunction& f, double a, double b, int n, double eps,
                         const RunObserver& observer) {
-    return RunBracketing(f, Midpoint, a, b, n, eps, observer);
+    return kBisection.Run(f, a, b, n, eps, observer);
 }
 
 BracketStep BisectionFirstStep(const RootFunction& f, double a, double b, int n, double eps,
                                const PointShown& shown) {
-    return BracketingFirstStep(f, Midpoint, a, b, n, eps, shown);
+    return kBisection.FirstStep(f, a, b, n, eps, shown);
 }
 
 BracketStep BisectionNextStep(const RootFunction& f, int count, int n, double eps, double a,
                               double b, double previous, const PointShown& shown) {
-    return BracketingNextStep(f, Midpoint, count, n, eps, a, b, previous, shown);
+    return kBisection.NextStep(f, count, n, eps, a, b, previous, shown);
 }
 
 } // namespace nm

@@ -1,7 +1,7 @@
 // The bisection method: whole runs and single steps on a bracketing interval.
 #pragma once
 
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
 
@@ -19,7 +19,8 @@ BracketStep BisectionFirstStep(const RootFunction& f, double a, double b, int n,
                                const PointShown& shown = {});
 
 // A later press, from the values the window reads back from its fields: the shown count,
-// the bounds and the previous midpoint. No condition test.
+// the bounds and the previous midpoint. No condition test. A count at or past the limit takes
+// no step: the given state comes back with that count and the verdict DoesNotConverge.
 BracketStep BisectionNextStep(const RootFunction& f, int count, int n, double eps, double a,
                               double b, double previous, const PointShown& shown = {});
 

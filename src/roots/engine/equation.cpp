@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "common/engine/checked_math.h"
+#include "common/engine/errors.h"
 #include "common/engine/number_text.h"
 #include "roots/engine/extended_math.h"
 
@@ -24,7 +27,12 @@ double DegreeArgument(double k, double x) {
 void Equation::SetType(EquationType type) {
     type_ = type;
 }
+// The evaluations trust the order: past kMaxOrder they would take k0 and k1 for coefficients,
+// then read past the slots, and from 31 on the mask of needed slots is no longer defined.
 void Equation::SetOrder(int order) {
+    if (order < 1 || order > kMaxOrder)
+        throw std::out_of_range("Polynomial order " + std::to_string(order) + " is not 1 to " +
+                                std::to_string(kMaxOrder));
     order_ = order;
 }
 
@@ -51,8 +59,10 @@ double Equation::Coefficient(int slot) const {
 }
 
 double Equation::EvaluateChecked(double x) const {
+    // Any number here would pass for a value of f: a run would then "converge" at a point
+    // that is no root of anything.
     if (type_ == EquationType::None)
-        return 0.0;
+        throw NoEquationError();
     // Both types convert alpha0 and alpha1 first, whatever else they need.
     const double a0 = Coefficient(0);
     const double a1 = Coefficient(1);
@@ -75,7 +85,7 @@ double Equation::EvaluateChecked(double x) const {
 
 double Equation::Derivative(double x) const {
     if (type_ == EquationType::None)
-        return 0.0;
+        throw NoEquationError();
     // Converted as for f, so a bad alpha0 text fails here too.
     const double a0 = Coefficient(0);
     const double a1 = Coefficient(1);

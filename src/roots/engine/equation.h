@@ -17,6 +17,8 @@ enum class EquationType { None, Polynomial, Trigonometric };
 // Coefficient slots: 0..7 are alpha0..alpha7, 8 is k0 and 9 is k1.
 inline constexpr int kK0 = 8;
 inline constexpr int kK1 = 9;
+// The highest polynomial order, the last alpha slot.
+inline constexpr int kMaxOrder = 7;
 
 // The equation in force. Each evaluation behaves as if it converted the coefficient texts it
 // needs again (same values, same conversion failure in the same order), but a text is parsed
@@ -25,13 +27,15 @@ class Equation {
   public:
     void SetType(EquationType type);
     EquationType Type() const { return type_; }
-    // The polynomial order in force, 1..7.
+    // The polynomial order in force, 1..kMaxOrder; any other order throws std::out_of_range
+    // and leaves the order as it was.
     void SetOrder(int order);
     int Order() const { return order_; }
     void SetCoefficientText(int slot, const std::string& text);
     const std::string& CoefficientText(int slot) const;
 
-    // f(x); throws ConversionError for an unconvertible coefficient text it needs.
+    // f(x); throws ConversionError for an unconvertible coefficient text it needs, and
+    // NoEquationError while no type is chosen.
     double Evaluate(double x) const {
         if (type_ == EquationType::Polynomial) {
             const int top = order_ > 1 ? order_ : 1;
@@ -51,7 +55,7 @@ class Equation {
         }
         return EvaluateChecked(x);
     }
-    // f'(x) of a polynomial of order 2..7.
+    // f'(x) of a polynomial of order 2..7; NoEquationError while no type is chosen.
     double Derivative(double x) const;
 
   private:

@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "common/engine/checked_math.h"
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
 

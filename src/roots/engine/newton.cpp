@@ -73,6 +73,15 @@ NewtonStep NewtonFirstStep(const RootFunction& f, const RootFunction& derivative
 
 NewtonStep NewtonNextStep(const RootFunction& f, const RootFunction& derivative, int count, int n,
                           double eps, double x) {
+    // At or past the limit no further iterate is due: the run's verdict at its limit, the iterate
+    // as given, and no count + 1 that could pass INT_MAX.
+    if (count >= n) {
+        NewtonStep step;
+        step.point = x;
+        step.count = count;
+        step.verdict = Verdict::DoesNotConverge;
+        return step;
+    }
     return Step(f, derivative, count, n, eps, x);
 }
 

@@ -1,7 +1,7 @@
 // The Newton-Raphson method: whole runs and single steps from one starting value.
 #pragma once
 
-#include "roots/engine/root_common.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
 
@@ -33,7 +33,8 @@ NewtonRun RunNewton(const RootFunction& f, const RootFunction& derivative, doubl
                     double eps, const RunObserver& observer = {});
 NewtonStep NewtonFirstStep(const RootFunction& f, const RootFunction& derivative, double x0, int n,
                            double eps);
-// From the shown last iterate and count.
+// From the shown last iterate and count. A count at or past the limit takes no step: the given
+// iterate comes back with that count and the verdict DoesNotConverge.
 NewtonStep NewtonNextStep(const RootFunction& f, const RootFunction& derivative, int count, int n,
                           double eps, double x);
 

@@ -2,29 +2,28 @@
 #include "roots/engine/regula_falsi.h"
 
 #include "roots/engine/bracketing.h"
-#include "roots/engine/extended_math.h"
 
 namespace nm {
 
-double ChordPoint(const RootFunction& f, double a, double b) {
-    const double fb = f(b);
-    const double fa = f(a);
-    return SecantThrough(b, fb, a, fa);
-}
+namespace {
+
+constexpr Bracketing kRegulaFalsi{&ChordPoint};
+
+} // namespace
 
 BracketRun RunRegulaFalsi(const RootFunction& f, double a, double b, int n, double eps,
                           const RunObserver& observer) {
-    return RunBracketing(f, ChordPoint, a, b, n, eps, observer);
+    return kRegulaFalsi.Run(f, a, b, n, eps, observer);
 }
 
 BracketStep RegulaFalsiFirstStep(const RootFunction& f, double a, double b, int n, double eps,
                                  const PointShown& shown) {
-    return BracketingFirstStep(f, ChordPoint, a, b, n, eps, shown);
+    return kRegulaFalsi.FirstStep(f, a, b, n, eps, shown);
 }
 
 BracketStep RegulaFalsiNextStep(const RootFunction& f, int count, int n, double eps, double a,
                                 double b, double previous, const PointShown& shown) {
-    return BracketingNextStep(f, ChordPoint, count, n, eps, a, b, previous, shown);
+    return kRegulaFalsi.NextStep(f, count, n, eps, a, b, previous, shown);
 }
 
 } // namespace nm

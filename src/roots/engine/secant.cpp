@@ -1,16 +1,9 @@
 // The secant method: whole runs and single steps from two starting values.
 #include "roots/engine/secant.h"
 
-#include "roots/engine/extended_math.h"
 #include "roots/engine/iteration.h"
 
 namespace nm {
-
-double SecantPoint(const RootFunction& f, double u, double v) {
-    const double fv = f(v);
-    const double fu = f(u);
-    return SecantThrough(v, fv, u, fu);
-}
 
 SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double eps,
                     const RunObserver& observer) {
@@ -26,7 +19,7 @@ SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double e
     int k = 0;
     for (;;) {
         const double p = r;
-        r = SecantPoint(f, u, v);
+        r = ChordPoint(f, u, v);
         if (k == 0) {
             run.first = r;
             if (observer.firstPoint)
@@ -52,7 +45,7 @@ SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, d
     if (!(SignProduct(f, x0, x1) < 0.0))
         return Flagged<SecantStep>(&SecantStep::conditionFailed);
     SecantStep step;
-    step.point = SecantPoint(f, x0, x1);
+    step.point = ChordPoint(f, x0, x1);
     step.previous = x0;
     step.count = 1;
     DecideStep(step, x0, step.point, n, eps);
@@ -62,7 +55,16 @@ SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, d
 SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, double previous,
                           double last) {
     SecantStep step;
-    step.point = SecantPoint(f, previous, last);
+    // At or past the limit no further point is due: the run's verdict at its limit, the pair as
+    // given, and no count + 1 that could pass INT_MAX.
+    if (count >= n) {
+        step.previous = previous;
+        step.point = last;
+        step.count = count;
+        step.verdict = Verdict::DoesNotConverge;
+        return step;
+    }
+    step.point = ChordPoint(f, previous, last);
     step.previous = last;
     step.count = count + 1;
     DecideStep(step, last, step.point, n, eps);

@@ -1,14 +1,10 @@
 // The secant method: whole runs and single steps from two starting values.
 #pragma once
 
-#include "roots/engine/root_common.h"
+#include "roots/engine/chord_point.h"
+#include "roots/engine/root_results.h"
 
 namespace nm {
-
-// Where the secant through (u, f(u)) and (v, f(v)) meets the x axis:
-// v - f(v)*((v - u)/(f(v) - f(u))), the quotient kept in extended precision. Equal function
-// values are a floating-point division by zero; two equal points (0/0) an invalid operation.
-double SecantPoint(const RootFunction& f, double u, double v);
 
 struct SecantRun {
     bool conditionFailed = false; // f(X0)*f(X1) >= 0; nothing else is set
@@ -31,12 +27,13 @@ struct SecantStep {
     std::exception_ptr fault;
 };
 
-// The first point comes from (X0, X1); the k-th from the two points before it, where the
-// point before the first is X0, not X1.
+// Each point is ChordPoint of the two before it. The first point comes from (X0, X1); the k-th from
+// the two points before it, where the point before the first is X0, not X1.
 SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double eps,
                     const RunObserver& observer = {});
 SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, double eps);
-// From the shown previous point, last point and count.
+// From the shown previous point, last point and count. A count at or past the limit takes no
+// step: the given pair comes back with that count and the verdict DoesNotConverge.
 SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, double previous,
                           double last);
 

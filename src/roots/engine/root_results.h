@@ -1,4 +1,5 @@
-// What the four root-finding methods share: the evaluated function, the verdict and its texts.
+// What the four root-finding methods report: the evaluated function, the verdicts and their
+// texts, the run observer, and the step and run results of the bracketing methods.
 #pragma once
 
 #include <exception>
