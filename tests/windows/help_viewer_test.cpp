@@ -13,6 +13,7 @@
 #include "app/splash_window.h"
 #include "app/window_set.h"
 #include "common/picture_label.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -222,5 +223,5 @@ class HelpViewerTest : public QObject {
     }
 };
 
-QTEST_MAIN(HelpViewerTest)
+NM_WINDOW_TEST_MAIN(HelpViewerTest)
 #include "help_viewer_test.moc"

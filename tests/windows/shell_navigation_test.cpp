@@ -13,6 +13,7 @@
 #include "app/splash_window.h"
 #include "app/window_set.h"
 #include "common/picture_label.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -643,5 +644,5 @@ class ShellNavigationTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShellNavigationTest)
+NM_WINDOW_TEST_MAIN(ShellNavigationTest)
 #include "shell_navigation_test.moc"

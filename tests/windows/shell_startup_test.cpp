@@ -9,6 +9,7 @@
 #include "app/splash_window.h"
 #include "app/window_set.h"
 #include "common/picture_label.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -120,5 +121,5 @@ class ShellStartupTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShellStartupTest)
+NM_WINDOW_TEST_MAIN(ShellStartupTest)
 #include "shell_startup_test.moc"
