@@ -13,13 +13,13 @@
 #include "roots/bisection_window.h"
 #include "roots/equation_window.h"
 #include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 class BisectionWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
   public:
-    BisectionWindowTest()
-        : RootWindowDriver([]() -> QWidget* { return Form3; }, "RadioButton3", "RadioButton4") {}
+    BisectionWindowTest() : RootWindowDriver("Form3") {}
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
@@ -516,5 +516,5 @@ class BisectionWindowTest : public QObject, private RootWindowDriver {
     }
 };
 
-QTEST_MAIN(BisectionWindowTest)
+NM_WINDOW_TEST_MAIN(BisectionWindowTest)
 #include "bisection_window_test.moc"

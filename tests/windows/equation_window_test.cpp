@@ -11,6 +11,8 @@
 #include "common/engine/number_text.h"
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
+#include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -23,32 +25,6 @@ QLabel* Label(const char* name) {
 }
 QTimer* Timer() {
     return EXISOSEIS->findChild<QTimer*>(QStringLiteral("Timer1"));
-}
-
-// A click on the list item (0 polynomial, 1 trigonometric) and on "Επιλογή Τύπου".
-void ApplyType(int row) {
-    auto* list = Child<QListWidget>(EXISOSEIS, "ListBox1");
-    list->setCurrentRow(row);
-    EXISOSEIS->ListBox1Click();
-    EXISOSEIS->Button1Click();
-}
-
-void ApplyOrder(const QString& order) {
-    Field("Edit7")->setText(order);
-    EXISOSEIS->Button2Click();
-}
-
-const char* const kAlphaFields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
-                                     "Edit5", "Edit6", "Edit8", "Edit9"};
-
-// Applies a polynomial of the coefficients' order and accepts it.
-void AcceptPolynomial(const QStringList& coefficients) {
-    EXISOSEIS->show();
-    ApplyType(0);
-    ApplyOrder(QString::number(coefficients.size() - 1));
-    for (int i = 0; i < coefficients.size(); ++i)
-        Field(kAlphaFields[i])->setText(coefficients[i]);
-    EXISOSEIS->BitBtn1Click();
 }
 
 } // namespace
@@ -68,8 +44,8 @@ class EquationWindowTest : public QObject {
     void startsWithEverythingHidden() {
         QCOMPARE(EXISOSEIS->windowTitle(), QStringLiteral("Εισαγωγή Εξίσωσης"));
         QCOMPARE(EXISOSEIS->size(), QSize(729, 408));
-        for (const char* name : kAlphaFields)
-            QVERIFY(Field(name)->isHidden());
+        for (int i = 0; i <= kMaxOrder; ++i)
+            QVERIFY(CoefficientField(i)->isHidden());
         QVERIFY(Field("Edit10")->isHidden());
         QVERIFY(Label("StaticText1")->isHidden());
         QCOMPARE(Label("StaticText1")->text(), QStringLiteral("Αριθμοί Έτοιμοι !"));
@@ -92,7 +68,7 @@ class EquationWindowTest : public QObject {
 
     void polynomialTypeShowsTheOrderFieldOnly() {
         EXISOSEIS->show();
-        ApplyType(0);
+        ApplyEquationType(EquationKind::Polynomial);
         QVERIFY(!Label("Label1")->isHidden());
         QCOMPARE(Label("Label1")->text(), QStringLiteral("y = α0 + α1*χ "));
         QCOMPARE(Field("Edit7")->text(), QStringLiteral("1"));
@@ -111,10 +87,10 @@ class EquationWindowTest : public QObject {
     void orderShowsItsRowsAndTerms() {
         QFETCH(int, order);
         EXISOSEIS->show();
-        ApplyType(0);
-        ApplyOrder(QString::number(order));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QString::number(order));
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(!Field(kAlphaFields[i])->isHidden(), i <= order);
+            QCOMPARE(!CoefficientField(i)->isHidden(), i <= order);
         const char* const terms[6] = {"Label13", "Label14", "Label15",
                                       "Label16", "Label17", "Label18"};
         for (int i = 0; i < 6; ++i)
@@ -138,8 +114,8 @@ class EquationWindowTest : public QObject {
         QFETCH(QString, order);
         QFETCH(QString, message);
         EXISOSEIS->show();
-        ApplyType(0);
-        ApplyOrder(QStringLiteral("2"));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QStringLiteral("2"));
         MessageRecorder messages;
         Field("Edit7")->setText(order);
         Child<QPushButton>(EXISOSEIS, "Button2")->click();
@@ -165,7 +141,7 @@ class EquationWindowTest : public QObject {
         QFETCH(double, x);
         QFETCH(double, value);
         MessageRecorder messages;
-        AcceptPolynomial(coefficients);
+        EnterPolynomial(coefficients, EntryWindow::Shown);
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(EXISOSEIS->isHidden());
         QVERIFY(EquationReady());
@@ -173,14 +149,14 @@ class EquationWindowTest : public QObject {
     }
 
     void derivativeOfThePolynomial() {
-        AcceptPolynomial({"1", "2", "3", "4"}); // 1 + 2x + 3x² + 4x³
+        EnterPolynomial({"1", "2", "3", "4"}, EntryWindow::Shown); // 1 + 2x + 3x² + 4x³
         QCOMPARE(EvaluateDerivative(2.0), 2.0 + 12.0 + 48.0);
     }
 
     void trigonometricForm() {
         MessageRecorder messages;
         EXISOSEIS->show();
-        ApplyType(1);
+        ApplyEquationType(EquationKind::Trigonometric);
         QVERIFY(!Label("Label2")->isHidden());
         QVERIFY(Field("Edit3")->isHidden());
         QVERIFY(!Field("Edit10")->isHidden());
@@ -212,11 +188,11 @@ class EquationWindowTest : public QObject {
         QFETCH(QStringList, coefficients);
         MessageRecorder messages;
         EXISOSEIS->show();
-        ApplyType(0);
+        ApplyEquationType(EquationKind::Polynomial);
         if (order > 0)
-            ApplyOrder(QString::number(order));
+            ApplyEquationOrder(QString::number(order));
         for (int i = 0; i < coefficients.size(); ++i)
-            Field(kAlphaFields[i])->setText(coefficients[i]);
+            CoefficientField(i)->setText(coefficients[i]);
         Child<QPushButton>(EXISOSEIS, "BitBtn1")->click();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.Last(),
@@ -240,7 +216,7 @@ class EquationWindowTest : public QObject {
 
     void checkPassesWhatConversionRefuses() {
         MessageRecorder messages;
-        AcceptPolynomial({"-", "1"});
+        EnterPolynomial({"-", "1"}, EntryWindow::Shown);
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(EquationReady());
         bool refused = false;
@@ -253,14 +229,14 @@ class EquationWindowTest : public QObject {
     }
 
     void unappliedOrderTextChangesNothing() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         Field("Edit7")->setText("3");
         QCOMPARE(CurrentEquation().Order(), 2);
         QCOMPARE(EvaluateEquation(2.0), 2.0);
     }
 
     void listClickWithdrawsTheEquation() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         EXISOSEIS->show();
         EXISOSEIS->ListBox1Click();
         QVERIFY(!EquationReady());
@@ -270,14 +246,14 @@ class EquationWindowTest : public QObject {
     }
 
     void cancelEmptiesAndHides() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         EXISOSEIS->show();
         Child<QPushButton>(EXISOSEIS, "BitBtn2")->click();
         QVERIFY(EXISOSEIS->isHidden());
         QVERIFY(!EquationReady());
-        for (const char* name : kAlphaFields) {
-            QCOMPARE(Field(name)->text(), QString());
-            QVERIFY(Field(name)->isHidden());
+        for (int i = 0; i <= kMaxOrder; ++i) {
+            QCOMPARE(CoefficientField(i)->text(), QString());
+            QVERIFY(CoefficientField(i)->isHidden());
         }
         QVERIFY(Field("Edit7")->isHidden());
         QVERIFY(Label("Label1")->isHidden());
@@ -298,7 +274,7 @@ class EquationWindowTest : public QObject {
     }
 
     void reopeningOverAReadyEquationBlinks() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         QVERIFY(!Timer()->isActive());
         EXISOSEIS->show();
         QVERIFY(Timer()->isActive());
@@ -316,7 +292,7 @@ class EquationWindowTest : public QObject {
     }
 
     void okOverABlinkingEquationKeepsItBlinking() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         EXISOSEIS->show();
         QVERIFY(Timer()->isActive());
         EXISOSEIS->BitBtn1Click();
@@ -332,9 +308,9 @@ class EquationWindowTest : public QObject {
         QWidget* method = Form7;
         method->show();
         EXISOSEIS->show();
-        ApplyType(0);
-        ApplyOrder(QStringLiteral("2"));
-        ApplyOrder(QStringLiteral("1"));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QStringLiteral("2"));
+        ApplyEquationOrder(QStringLiteral("1"));
         QCOMPARE(messages.Last(),
                  QStringLiteral("Η εξίσωση ευθείας δεν είναι αποδεκτή στη Newton!"));
         QCOMPARE(messages.messages.back().title, QStringLiteral("Σφάλμα"));
@@ -348,7 +324,7 @@ class EquationWindowTest : public QObject {
         QWidget* method = Form7;
         method->show();
         EXISOSEIS->show();
-        ApplyType(1);
+        ApplyEquationType(EquationKind::Trigonometric);
         for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"}) {
             QVERIFY(!Field(name)->isHidden());
             QVERIFY(!Field(name)->isEnabled());
@@ -359,8 +335,8 @@ class EquationWindowTest : public QObject {
                  QStringLiteral("Μη Επιλεγμένη Συνάρτηση Ή Μη Αποδεκτοί Χαρακτήρες!"));
         method->hide();
         // Applying the polynomial order enables the rows again.
-        ApplyType(0);
-        ApplyOrder(QStringLiteral("2"));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QStringLiteral("2"));
         QVERIFY(Field("Edit1")->isEnabled());
     }
 
@@ -373,5 +349,5 @@ class EquationWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(EquationWindowTest)
+NM_WINDOW_TEST_MAIN(EquationWindowTest)
 #include "equation_window_test.moc"

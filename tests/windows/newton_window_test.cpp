@@ -10,6 +10,7 @@
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
 #include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -27,8 +28,7 @@ const QString kLine = QStringLiteral("Η εξίσωση ευθείας δεν ε
 class NewtonWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
   public:
-    NewtonWindowTest()
-        : RootWindowDriver([]() -> QWidget* { return Form7; }, "RadioButton1", "RadioButton2") {}
+    NewtonWindowTest() : RootWindowDriver("Form7") {}
 
   private:
     // One starting value: Edit7 shows -X0 and is never typed.
@@ -45,8 +45,7 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
     void init() {
         MessageRecorder quiet;
         Form7->Button2Click();
-        EnterPolynomial({"-2", "0", "1"});
-        QVERIFY(EquationReady());
+        AcceptPolynomial({"-2", "0", "1"});
     }
 
     void layoutOfTheWindow() {
@@ -120,10 +119,7 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
     void trigonometricEquationIsWithdrawn() {
         {
             MessageRecorder quiet;
-            ChooseEquationType(1);
-            for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"})
-                EntryField(name)->setText("1");
-            EXISOSEIS->BitBtn1Click();
+            EnterEquation(EquationKind::Trigonometric, {"1", "1", "1", "1"});
             QVERIFY(EquationReady());
         }
         MessageRecorder messages;
@@ -278,5 +274,5 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
     }
 };
 
-QTEST_MAIN(NewtonWindowTest)
+NM_WINDOW_TEST_MAIN(NewtonWindowTest)
 #include "newton_window_test.moc"

@@ -11,6 +11,7 @@
 #include "common/message_box.h"
 #include "roots/regula_falsi_window.h"
 #include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -24,8 +25,7 @@ const QStringList kChordPoints{
 class RegulaFalsiWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
   public:
-    RegulaFalsiWindowTest()
-        : RootWindowDriver([]() -> QWidget* { return Form4; }, "RadioButton1", "RadioButton2") {}
+    RegulaFalsiWindowTest() : RootWindowDriver("Form4") {}
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
@@ -184,5 +184,5 @@ class RegulaFalsiWindowTest : public QObject, private RootWindowDriver {
     }
 };
 
-QTEST_MAIN(RegulaFalsiWindowTest)
+NM_WINDOW_TEST_MAIN(RegulaFalsiWindowTest)
 #include "regula_falsi_window_test.moc"

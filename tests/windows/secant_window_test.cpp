@@ -12,6 +12,7 @@
 #include "common/message_box.h"
 #include "roots/secant_window.h"
 #include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -28,8 +29,7 @@ const QString k816_577 = QStringLiteral("1,41421143847487");
 class SecantWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
   public:
-    SecantWindowTest()
-        : RootWindowDriver([]() -> QWidget* { return Form6; }, "RadioButton1", "RadioButton2") {}
+    SecantWindowTest() : RootWindowDriver("Form6") {}
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
@@ -217,5 +217,5 @@ class SecantWindowTest : public QObject, private RootWindowDriver {
     }
 };
 
-QTEST_MAIN(SecantWindowTest)
+NM_WINDOW_TEST_MAIN(SecantWindowTest)
 #include "secant_window_test.moc"
