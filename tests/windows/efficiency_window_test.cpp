@@ -11,6 +11,7 @@
 #include "roots/newton_window.h"
 #include "roots/regula_falsi_window.h"
 #include "roots/secant_window.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -244,5 +245,5 @@ class EfficiencyWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(EfficiencyWindowTest)
+NM_WINDOW_TEST_MAIN(EfficiencyWindowTest)
 #include "efficiency_window_test.moc"

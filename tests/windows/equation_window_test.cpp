@@ -14,6 +14,8 @@
 #include "common/engine/number_text.h"
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
+#include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -26,32 +28,6 @@ QLabel* Label(const char* name) {
 }
 QTimer* Timer() {
     return EXISOSEIS->findChild<QTimer*>(QStringLiteral("Timer1"));
-}
-
-// A click on the list item (0 polynomial, 1 trigonometric) and on "Επιλογή Τύπου".
-void ApplyType(int row) {
-    auto* list = Child<QListWidget>(EXISOSEIS, "ListBox1");
-    list->setCurrentRow(row);
-    EXISOSEIS->ListBox1Click();
-    EXISOSEIS->Button1Click();
-}
-
-void ApplyOrder(const QString& order) {
-    Field("Edit7")->setText(order);
-    EXISOSEIS->Button2Click();
-}
-
-const char* const kAlphaFields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
-                                     "Edit5", "Edit6", "Edit8", "Edit9"};
-
-// Applies a polynomial of the coefficients' order and accepts it.
-void AcceptPolynomial(const QStringList& coefficients) {
-    EXISOSEIS->show();
-    ApplyType(0);
-    ApplyOrder(QString::number(coefficients.size() - 1));
-    for (int i = 0; i < coefficients.size(); ++i)
-        Field(kAlphaFields[i])->setText(coefficients[i]);
-    EXISOSEIS->BitBtn1Click();
 }
 
 } // namespace
@@ -71,8 +47,8 @@ class EquationWindowTest : public QObject {
     void startsWithEverythingHidden() {
         QCOMPARE(EXISOSEIS->windowTitle(), QStringLiteral("Εισαγωγή Εξίσωσης"));
         QCOMPARE(EXISOSEIS->size(), QSize(729, 408));
-        for (const char* name : kAlphaFields)
-            QVERIFY(Field(name)->isHidden());
+        for (int i = 0; i <= kMaxOrder; ++i)
+            QVERIFY(CoefficientField(i)->isHidden());
         QVERIFY(Field("Edit10")->isHidden());
         QVERIFY(Label("StaticText1")->isHidden());
         QCOMPARE(Label("StaticText1")->text(), QStringLiteral("Αριθμοί Έτοιμοι !"));
@@ -95,7 +71,7 @@ class EquationWindowTest : public QObject {
 
     void polynomialTypeShowsTheOrderFieldOnly() {
         EXISOSEIS->show();
-        ApplyType(0);
+        ApplyEquationType(EquationKind::Polynomial);
         QVERIFY(!Label("Label1")->isHidden());
         QCOMPARE(Label("Label1")->text(), QStringLiteral("y = α0 + α1*χ "));
         QCOMPARE(Field("Edit7")->text(), QStringLiteral("1"));
@@ -114,10 +90,10 @@ class EquationWindowTest : public QObject {
     void orderShowsItsRowsAndTerms() {
         QFETCH(int, order);
         EXISOSEIS->show();
-        ApplyType(0);
-        ApplyOrder(QString::number(order));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QString::number(order));
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(!Field(kAlphaFields[i])->isHidden(), i <= order);
+            QCOMPARE(!CoefficientField(i)->isHidden(), i <= order);
         const char* const terms[6] = {"Label13", "Label14", "Label15",
                                       "Label16", "Label17", "Label18"};
         for (int i = 0; i < 6; ++i)
@@ -141,8 +117,8 @@ class EquationWindowTest : public QObject {
         QFETCH(QString, order);
         QFETCH(QString, message);
         EXISOSEIS->show();
-        ApplyType(0);
-        ApplyOrder(QStringLiteral("2"));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QStringLiteral("2"));
         MessageRecorder messages;
         Field("Edit7")->setText(order);
         Child<QPushButton>(EXISOSEIS, "Button2")->click();
@@ -168,7 +144,7 @@ class EquationWindowTest : public QObject {
         QFETCH(double, x);
         QFETCH(double, value);
         MessageRecorder messages;
-        AcceptPolynomial(coefficients);
+        EnterPolynomial(coefficients, EntryWindow::Shown);
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(EXISOSEIS->isHidden());
         QVERIFY(nm::EquationReady());
@@ -176,14 +152,14 @@ class EquationWindowTest : public QObject {
     }
 
     void derivativeOfThePolynomial() {
-        AcceptPolynomial({"1", "2", "3", "4"}); // 1 + 2x + 3x² + 4x³
+        EnterPolynomial({"1", "2", "3", "4"}, EntryWindow::Shown); // 1 + 2x + 3x² + 4x³
         QCOMPARE(nm::EvaluateDerivative(2.0), 2.0 + 12.0 + 48.0);
     }
 
     void trigonometricForm() {
         MessageRecorder messages;
         EXISOSEIS->show();
-        ApplyType(1);
+        ApplyEquationType(EquationKind::Trigonometric);
         QVERIFY(!Label("Label2")->isHidden());
         QVERIFY(Field("Edit3")->isHidden());
         QVERIFY(!Field("Edit10")->isHidden());
@@ -215,11 +191,11 @@ class EquationWindowTest : public QObject {
         QFETCH(QStringList, coefficients);
         MessageRecorder messages;
         EXISOSEIS->show();
-        ApplyType(0);
+        ApplyEquationType(EquationKind::Polynomial);
         if (order > 0)
-            ApplyOrder(QString::number(order));
+            ApplyEquationOrder(QString::number(order));
         for (int i = 0; i < coefficients.size(); ++i)
-            Field(kAlphaFields[i])->setText(coefficients[i]);
+            CoefficientField(i)->setText(coefficients[i]);
         Child<QPushButton>(EXISOSEIS, "BitBtn1")->click();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.Last(),
@@ -243,7 +219,7 @@ class EquationWindowTest : public QObject {
 
     void checkPassesWhatConversionRefuses() {
         MessageRecorder messages;
-        AcceptPolynomial({"-", "1"});
+        EnterPolynomial({"-", "1"}, EntryWindow::Shown);
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(nm::EquationReady());
         bool refused = false;
@@ -256,14 +232,14 @@ class EquationWindowTest : public QObject {
     }
 
     void unappliedOrderTextChangesNothing() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         Field("Edit7")->setText("3");
         QCOMPARE(nm::CurrentEquation().Order(), 2);
         QCOMPARE(nm::EvaluateEquation(2.0), 2.0);
     }
 
     void listClickWithdrawsTheEquation() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         EXISOSEIS->show();
         EXISOSEIS->ListBox1Click();
         QVERIFY(!nm::EquationReady());
@@ -273,14 +249,14 @@ class EquationWindowTest : public QObject {
     }
 
     void cancelEmptiesAndHides() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         EXISOSEIS->show();
         Child<QPushButton>(EXISOSEIS, "BitBtn2")->click();
         QVERIFY(EXISOSEIS->isHidden());
         QVERIFY(!nm::EquationReady());
-        for (const char* name : kAlphaFields) {
-            QCOMPARE(Field(name)->text(), QString());
-            QVERIFY(Field(name)->isHidden());
+        for (int i = 0; i <= kMaxOrder; ++i) {
+            QCOMPARE(CoefficientField(i)->text(), QString());
+            QVERIFY(CoefficientField(i)->isHidden());
         }
         QVERIFY(Field("Edit7")->isHidden());
         QVERIFY(Label("Label1")->isHidden());
@@ -301,7 +277,7 @@ class EquationWindowTest : public QObject {
     }
 
     void reopeningOverAReadyEquationBlinks() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         QVERIFY(!Timer()->isActive());
         EXISOSEIS->show();
         QVERIFY(Timer()->isActive());
@@ -319,7 +295,7 @@ class EquationWindowTest : public QObject {
     }
 
     void okOverABlinkingEquationKeepsItBlinking() {
-        AcceptPolynomial({"-2", "0", "1"});
+        EnterPolynomial({"-2", "0", "1"}, EntryWindow::Shown);
         EXISOSEIS->show();
         QVERIFY(Timer()->isActive());
         EXISOSEIS->BitBtn1Click();
@@ -335,9 +311,9 @@ class EquationWindowTest : public QObject {
         QWidget* method = Form7;
         method->show();
         EXISOSEIS->show();
-        ApplyType(0);
-        ApplyOrder(QStringLiteral("2"));
-        ApplyOrder(QStringLiteral("1"));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QStringLiteral("2"));
+        ApplyEquationOrder(QStringLiteral("1"));
         QCOMPARE(messages.Last(),
                  QStringLiteral("Η εξίσωση ευθείας δεν είναι αποδεκτή στη Newton!"));
         QCOMPARE(messages.messages.back().title, QStringLiteral("Σφάλμα"));
@@ -351,7 +327,7 @@ class EquationWindowTest : public QObject {
         QWidget* method = Form7;
         method->show();
         EXISOSEIS->show();
-        ApplyType(1);
+        ApplyEquationType(EquationKind::Trigonometric);
         for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"}) {
             QVERIFY(!Field(name)->isHidden());
             QVERIFY(!Field(name)->isEnabled());
@@ -362,8 +338,8 @@ class EquationWindowTest : public QObject {
                  QStringLiteral("Μη Επιλεγμένη Συνάρτηση Ή Μη Αποδεκτοί Χαρακτήρες!"));
         method->hide();
         // Applying the polynomial order enables the rows again.
-        ApplyType(0);
-        ApplyOrder(QStringLiteral("2"));
+        ApplyEquationType(EquationKind::Polynomial);
+        ApplyEquationOrder(QStringLiteral("2"));
         QVERIFY(Field("Edit1")->isEnabled());
     }
 
@@ -376,5 +352,5 @@ class EquationWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(EquationWindowTest)
+NM_WINDOW_TEST_MAIN(EquationWindowTest)
 #include "equation_window_test.moc"

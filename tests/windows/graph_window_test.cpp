@@ -12,6 +12,8 @@
 #include <limits>
 
 #include "common/graph_window.h"
+#include "support/modal_watchdog.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -70,6 +72,7 @@ class GraphWindowTest : public QObject {
     // A curve too long to wait for shows its progress; cancelling keeps what was drawn.
     void longCurveCanBeCancelled() {
         QScopedPointer<nm::GraphWindow> graph(NewGraph());
+        const ExpectModal progressIsCancelledHere;
         bool sawProgress = false;
         // Runs at the first moment the drawing lets events through, which is when it shows
         // its progress.
@@ -92,5 +95,5 @@ class GraphWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(GraphWindowTest)
+NM_WINDOW_TEST_MAIN(GraphWindowTest)
 #include "graph_window_test.moc"

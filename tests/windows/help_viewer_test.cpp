@@ -16,6 +16,7 @@
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
 #include "common/picture_label.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -225,5 +226,5 @@ class HelpViewerTest : public QObject {
     }
 };
 
-QTEST_MAIN(HelpViewerTest)
+NM_WINDOW_TEST_MAIN(HelpViewerTest)
 #include "help_viewer_test.moc"

@@ -15,6 +15,8 @@
 #include "roots/roots_windows.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
+#include "support/modal_watchdog.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -675,6 +677,7 @@ class IterativeWindowsTest : public QObject {
         SolveSmall(w);
         const QStringList before = Results(w);
         Fill(w, Rows{{"1", "0,9999999"}, {"0,9999999", "1"}}, {}, {"1", "-1"});
+        const ExpectModal progressIsStoppedHere;
         bool stopped = false;
         QTimer::singleShot(0, w, [w, &stopped] {
             if (auto* progress = w->findChild<QProgressDialog*>(QStringLiteral("SweepProgress"))) {
@@ -691,5 +694,5 @@ class IterativeWindowsTest : public QObject {
     }
 };
 
-QTEST_MAIN(IterativeWindowsTest)
+NM_WINDOW_TEST_MAIN(IterativeWindowsTest)
 #include "iterative_windows_test.moc"

@@ -8,6 +8,7 @@
 #include "common/handler_guard.h"
 #include "common/method_window.h"
 #include "common/numeric_field.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -80,5 +81,5 @@ class MethodWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MethodWindowTest)
+NM_WINDOW_TEST_MAIN(MethodWindowTest)
 #include "method_window_test.moc"

@@ -1,9 +1,9 @@
-// The Newton-Raphson window: its confirmation refusals, direct and stepped runs, "Τυχαία".
+// What only the Newton-Raphson window does: its start values, its refusals of lines and
+// trigonometric equations, direct and stepped runs, "Τυχαία" and its graph refusal.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include "app/window_set.h"
@@ -13,6 +13,7 @@
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
 #include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -30,8 +31,7 @@ const QString kLine = QStringLiteral("Η εξίσωση ευθείας δεν ε
 class NewtonWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
   public:
-    NewtonWindowTest()
-        : RootWindowDriver([]() -> QWidget* { return Form7; }, "RadioButton1", "RadioButton2") {}
+    NewtonWindowTest() : RootWindowDriver("Form7") {}
 
   private:
     // One starting value: Edit7 shows -X0 and is never typed.
@@ -48,31 +48,36 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
     void init() {
         MessageRecorder quiet;
         Form7->Button2Click();
-        EnterPolynomial({"-2", "0", "1"});
-        QVERIFY(nm::EquationReady());
+        AcceptPolynomial({"-2", "0", "1"});
     }
 
-    void layoutOfTheWindow() {
-        QCOMPARE(Form7->windowTitle(), QStringLiteral("Μέθοδος Newton"));
-        QCOMPARE(Form7->Client()->size(), QSize(857, 441));
-        QCOMPARE(Button("Button3")->text(), QStringLiteral("  Εκκίνηση μεθόδου "));
+    // The captions every root-finding window has are in root_window_test.cpp.
+    void controlsOfItsOwn() {
         QCOMPARE(Button("Button4")->text(), QStringLiteral("Τυχαία"));
         QCOMPARE(Child<QLabel>(Form7, "Label10")->text(), QStringLiteral("-X0"));
         QCOMPARE(Child<QLabel>(Form7, "Label11")->text(), QStringLiteral("F(-X0)"));
-        QVERIFY(Radio("RadioButton1"));
-        QVERIFY(Radio("RadioButton2"));
-        QCOMPARE(Child<QAction>(Form7, "N10")->text(), QStringLiteral("Βοήθεια μεθόδου..."));
     }
 
-    void confirmationShowsTheStartValues() {
+    // -X0, F(-X0), F'(X0) and F(X0); on an even function F(-X0) = F(X0), so a second equation
+    // tells the two apart.
+    void confirmationShowsTheStartValuesAndOffersTheGraph_data() {
+        QTest::addColumn<QStringList>("equation");
+        QTest::addColumn<QStringList>("shown"); // Edit7, Edit5, Edit4, Edit8
+        QTest::newRow("x^2 - 2 from 3")
+            << QStringList{"-2", "0", "1"} << QStringList{"-3", "7", "6", "7"};
+        QTest::newRow("x^2 + x - 2 from 3: X0 and -X0 apart")
+            << QStringList{"-2", "1", "1"} << QStringList{"-3", "4", "7", "10"};
+    }
+    void confirmationShowsTheStartValuesAndOffersTheGraph() {
+        QFETCH(QStringList, equation);
+        QFETCH(QStringList, shown);
+        AcceptPolynomial(equation);
+        Child<QAction>(Form7, "N3")->setEnabled(false);
         MessageRecorder messages;
         TypeSettings("3", "100", "0,001");
         Button("Button1")->click();
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Text("Edit7"), QStringLiteral("-3"));
-        QCOMPARE(Text("Edit5"), QStringLiteral("7"));
-        QCOMPARE(Text("Edit4"), QStringLiteral("6"));
-        QCOMPARE(Text("Edit8"), QStringLiteral("7"));
+        QCOMPARE((QStringList{Text("Edit7"), Text("Edit5"), Text("Edit4"), Text("Edit8")}), shown);
         QVERIFY(Child<QAction>(Form7, "N3")->isEnabled());
         QVERIFY(!Button("Button1")->isEnabled());
     }
@@ -87,15 +92,8 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
                                                            << "1" << QStringList{kLine};
         QTest::newRow("order text 1 not applied") << "quadratic, text 1"
                                                   << "1" << QStringList{kLine};
-        QTest::newRow("not ready")
-            << "none"
-            << "1" << QStringList{QStringLiteral("Δεν υπάρχει συνάρτηση!"), kRefused};
         QTest::newRow("bare zero") << "quadratic"
                                    << "0" << QStringList{kRefused};
-        QTest::newRow("empty start") << "quadratic"
-                                     << "" << QStringList{kRefused};
-        QTest::newRow("letter") << "quadratic"
-                                << "x" << QStringList{kRefused};
     }
     void confirmationRefusals() {
         QFETCH(QString, equation);
@@ -109,8 +107,6 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
                 EntryField("Edit7")->setText("3");
             if (equation == QStringLiteral("quadratic, text 1"))
                 EntryField("Edit7")->setText("1");
-            if (equation == QStringLiteral("none"))
-                EXISOSEIS->BitBtn2Click();
         }
         MessageRecorder messages;
         TypeSettings(x0, "100", "0,001");
@@ -123,10 +119,7 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
     void trigonometricEquationIsWithdrawn() {
         {
             MessageRecorder quiet;
-            ChooseEquationType(1);
-            for (const char* name : {"Edit1", "Edit2", "Edit10", "Edit11"})
-                EntryField(name)->setText("1");
-            EXISOSEIS->BitBtn1Click();
+            EnterEquation(EquationKind::Trigonometric, {"1", "1", "1", "1"});
             QVERIFY(nm::EquationReady());
         }
         MessageRecorder messages;
@@ -226,19 +219,6 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
         QCOMPARE(Text("Edit7"), QStringLiteral("-2"));
     }
 
-    void settingsChangeKeepsStepping() {
-        MessageRecorder messages;
-        Prepare("1", "100", "0,001", true);
-        Button("Button3")->click();
-        Field("Edit11")->setText("0,0001");
-        QVERIFY(Button("Button1")->isEnabled());
-        QVERIFY(!Button("Button3")->isEnabled());
-        QVERIFY(Button("Button6")->isEnabled());
-        QVERIFY(Button("Button7")->isEnabled());
-        Radio("RadioButton2")->click();
-        QVERIFY(!Button("Button6")->isEnabled());
-    }
-
     void randomStartIsAWholeNumberUpToTen() {
         for (int i = 0; i < 50; ++i) {
             Field("Edit6")->setText("99");
@@ -250,18 +230,6 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
             QVERIFY(value >= 0 && value <= 10);
             QVERIFY(Button("Button1")->isEnabled()); // the new text is a settings change
         }
-    }
-
-    void clearEmptiesEveryField() {
-        MessageRecorder messages;
-        Prepare("1", "100", "0,001", false);
-        Button("Button3")->click();
-        Button("Button2")->click();
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                 "Edit8", "Edit10", "Edit11"})
-            QCOMPARE(Text(name), QString());
-        QVERIFY(!Radio("RadioButton1")->isChecked());
-        QVERIFY(!Radio("RadioButton2")->isChecked());
     }
 
     void graphOfAReversedRangeIsRefusedInItsOwnWords() {
@@ -281,5 +249,5 @@ class NewtonWindowTest : public QObject, private RootWindowDriver {
     }
 };
 
-QTEST_MAIN(NewtonWindowTest)
+NM_WINDOW_TEST_MAIN(NewtonWindowTest)
 #include "newton_window_test.moc"

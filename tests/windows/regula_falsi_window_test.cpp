@@ -1,10 +1,8 @@
-// The regula falsi window: its own captions, both run modes with their messages, the condition.
+// What only the regula falsi window does: its captions, and the chord points in both run modes.
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include "app/window_set.h"
@@ -13,6 +11,7 @@
 #include "common/message_box.h"
 #include "roots/regula_falsi_window.h"
 #include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -26,8 +25,7 @@ const QStringList kChordPoints{
 class RegulaFalsiWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
   public:
-    RegulaFalsiWindowTest()
-        : RootWindowDriver([]() -> QWidget* { return Form4; }, "RadioButton1", "RadioButton2") {}
+    RegulaFalsiWindowTest() : RootWindowDriver("Form4") {}
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
@@ -38,31 +36,13 @@ class RegulaFalsiWindowTest : public QObject, private RootWindowDriver {
         AcceptPolynomial({"-2", "0", "1"});
     }
 
+    // The condition and the final bounds; the captions every root-finding window has are in
+    // root_window_test.cpp.
     void captionsOfItsOwn() {
-        QCOMPARE(Form4->windowTitle(), QStringLiteral("Μέθοδος Regula falsi"));
-        QCOMPARE(Form4->Client()->size(), QSize(857, 441));
-        QCOMPARE(Radio("RadioButton1")->text(), QStringLiteral("Βηματική εκτέλεση"));
-        QCOMPARE(Radio("RadioButton2")->text(), QStringLiteral("Άμεση εκτέλεση"));
-        QCOMPARE(Radio("RadioButton1")->parentWidget()->property("title").toString(),
-                 QStringLiteral("Τρόπος επίλυσης"));
         QCOMPARE(Child<QLabel>(Form4, "Label12")->text(), QStringLiteral("Συνθήκη για τα όρια"));
         QCOMPARE(Child<QLabel>(Form4, "Label16")->text(), QStringLiteral(" (Πρεπει να ισχύει)"));
-        QCOMPARE(Child<QLabel>(Form4, "Label1")->text(), QStringLiteral("Εξαγόμενη ρίζα: "));
         QCOMPARE(Child<QLabel>(Form4, "Label4")->text(),
                  QStringLiteral("Όρια τελικής επανάληψης:"));
-        QCOMPARE(Button("Button3")->text(), QStringLiteral("Εκκίνηση μεθόδου "));
-        QCOMPARE(Child<QAction>(Form4, "N3")->text(), QStringLiteral("Γραφική παράσταση..."));
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit8", "Edit9"})
-            QVERIFY(Field(name)->isReadOnly());
-    }
-
-    void confirmationShowsBothValues() {
-        MessageRecorder messages;
-        Prepare("0", "2", "100", "0,001", false);
-        QCOMPARE(messages.messages.size(), 0);
-        QCOMPARE(Text("Edit8"), QStringLiteral("-2"));
-        QCOMPARE(Text("Edit9"), QStringLiteral("2"));
-        QVERIFY(!Button("Button1")->isEnabled());
     }
 
     void directRun_data() {
@@ -143,48 +123,7 @@ class RegulaFalsiWindowTest : public QObject, private RootWindowDriver {
         QVERIFY(!Button("Button7")->isEnabled());
         QCOMPARE(Text("Edit3"), QStringLiteral("1"));
     }
-
-    void signConditionRefusedAtTheStart_data() {
-        QTest::addColumn<bool>("stepMode");
-        QTest::newRow("direct") << false;
-        QTest::newRow("step") << true;
-    }
-    void signConditionRefusedAtTheStart() {
-        QFETCH(bool, stepMode);
-        MessageRecorder messages;
-        Prepare("2", "3", "100", "0,001", stepMode);
-        Button("Button3")->click();
-        QCOMPARE(messages.messages.size(), 1);
-        CompareMessage(messages.messages[0], QStringLiteral("Η συνθήκη πρέπει να ισχύει"),
-                       QStringLiteral("Σφάλμα!"), nm::MessageIcon::Error);
-        QVERIFY(!Child<QAction>(Form4, "N3")->isEnabled());
-        // Only the direct run gives up its start button.
-        QCOMPARE(Button("Button3")->isEnabled(), stepMode);
-        QCOMPARE(Text("Edit3"), QString());
-        QCOMPARE(Text("Edit1"), QString());
-    }
-
-    void startWithoutAMode() {
-        MessageRecorder messages;
-        Prepare("0", "2", "100", "0,001", false);
-        Form4->FormActivate();
-        Button("Button3")->click();
-        QCOMPARE(messages.messages.size(), 1);
-        CompareMessage(messages.messages[0], QStringLiteral("Τρόπος επίλυσης;;;"),
-                       QStringLiteral("Επιλογές"), nm::MessageIcon::None);
-        QCOMPARE(Text("Edit1"), QString());
-    }
-
-    void unconvertibleLimitStopsTheStart() {
-        MessageRecorder messages;
-        Prepare("0", "2", "2,5", "0,001", false);
-        Button("Button3")->click();
-        QCOMPARE(messages.messages.size(), 1);
-        CompareMessage(messages.messages[0], QStringLiteral("'2,5' is not a valid integer value."),
-                       nm::ApplicationTitle(), nm::MessageIcon::Error);
-        QCOMPARE(Text("Edit3"), QString());
-    }
 };
 
-QTEST_MAIN(RegulaFalsiWindowTest)
+NM_WINDOW_TEST_MAIN(RegulaFalsiWindowTest)
 #include "regula_falsi_window_test.moc"

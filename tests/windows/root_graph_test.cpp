@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +24,8 @@
 #include "roots/regula_falsi_graph_window.h"
 #include "roots/root_graphs.h"
 #include "roots/secant_graph_window.h"
+#include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -38,20 +39,8 @@ QWidget* WindowNamed(const QString& name) {
     return nullptr;
 }
 
-// The equation x^2 - 2, accepted in the equation entry window as a user would.
-void EnterParabola() {
-    auto* list = Child<QListWidget>(EXISOSEIS, "ListBox1");
-    list->setCurrentRow(0);
-    list->item(0)->setSelected(true);
-    EXISOSEIS->ListBox1Click();
-    EXISOSEIS->Button1Click();
-    Child<QLineEdit>(EXISOSEIS, "Edit7")->setText(QStringLiteral("2"));
-    EXISOSEIS->Button2Click();
-    Child<QLineEdit>(EXISOSEIS, "Edit1")->setText(QStringLiteral("-2"));
-    Child<QLineEdit>(EXISOSEIS, "Edit2")->setText(QStringLiteral("0"));
-    Child<QLineEdit>(EXISOSEIS, "Edit3")->setText(QStringLiteral("1"));
-    EXISOSEIS->BitBtn1Click();
-}
+// The equation x^2 - 2, coefficients from α0 up.
+const QStringList kParabola{"-2", "0", "1"};
 
 void SetText(QWidget* owner, const char* field, const QString& text) {
     Child<QLineEdit>(owner, field)->setText(text);
@@ -150,7 +139,7 @@ class RootGraphTest : public QObject {
     }
 
     void layoutOfTheGraphWindow() {
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("0"), QStringLiteral("2"));
         QPointer<RootGraphWindow> graph = OpenNew(bisection_, OpenBisectionGraph);
         QVERIFY(graph);
@@ -179,7 +168,7 @@ class RootGraphTest : public QObject {
 
     // The worked example: x^2 - 2 on [0, 2].
     void bisectionExample() {
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("0"), QStringLiteral("2"));
         RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
         QVERIFY(graph && graph->isVisible());
@@ -276,7 +265,7 @@ class RootGraphTest : public QObject {
         QWidget* window = WindowNamed(owner);
         if (!window)
             QSKIP("that method window is not part of the program yet");
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(window, first, second);
         RootGraphWindow* graph = OpenNew(window, reinterpret_cast<OpenFunction>(open));
         QVERIFY(graph && graph->isVisible());
@@ -297,9 +286,10 @@ class RootGraphTest : public QObject {
         graph->close();
     }
 
-    // F3 enables the owner's next step itself, so it goes on after the verdict and repeats it.
+    // F3 enables the owner's next step itself; at the limit the step takes no further midpoint
+    // and repeats the verdict of the limit, so the count never runs past it.
     void steppingPastTheVerdictRepeatsIt() {
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("3"));
         RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
         QVERIFY(graph);
@@ -309,16 +299,17 @@ class RootGraphTest : public QObject {
         QCOMPARE(messages_->Texts(), QStringList{"Η μέθοδος δεν συγκλίνει!"});
         QCOMPARE(messages_->messages.back().title, QStringLiteral("Αποτελέσματα μεθόδου"));
         QVERIFY(!Child<QPushButton>(bisection_, "Button6")->isEnabled());
+        const QString limitRoot = Text(bisection_, "Edit1");
         PressF3(graph);
         QCOMPARE(messages_->Texts(),
-                 (QStringList{"Η μέθοδος δεν συγκλίνει!", "Η μέθοδος συγκλίνει!"}));
-        QCOMPARE(graph->Marks().size(), std::size_t(2 + 3 * 3));
-        QCOMPARE(Text(bisection_, "Edit2"), QStringLiteral("4"));
+                 (QStringList{"Η μέθοδος δεν συγκλίνει!", "Η μέθοδος δεν συγκλίνει!"}));
+        QCOMPARE(Text(bisection_, "Edit2"), QStringLiteral("3"));
+        QCOMPARE(Text(bisection_, "Edit1"), limitRoot);
         graph->close();
     }
 
     void twoGraphsAreIndependentAndClosingOneDisablesTheItem() {
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("0"), QStringLiteral("2"));
         QPointer<RootGraphWindow> first = OpenNew(bisection_, OpenBisectionGraph);
         QPointer<RootGraphWindow> second = OpenNew(bisection_, OpenBisectionGraph);
@@ -341,7 +332,7 @@ class RootGraphTest : public QObject {
     }
 
     void gridCommandsChangeOnlyTheGrid() {
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("0"), QStringLiteral("2"));
         RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
         QVERIFY(graph);
@@ -382,7 +373,7 @@ class RootGraphTest : public QObject {
     void ownerFaultEndsTheGraphHandler() {
         QFETCH(bool, fromF3);
         QFETCH(int, reports);
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         const QString faulty = QStringLiteral("1-2");
         Settings(bisection_, fromF3 ? QStringLiteral("0") : faulty, QStringLiteral("2"));
         RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
@@ -422,7 +413,7 @@ class RootGraphTest : public QObject {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, report);
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, a, b);
         RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
         QVERIFY(graph && graph->isVisible());
@@ -443,7 +434,7 @@ class RootGraphTest : public QObject {
 
     void newtonReportsAnyBuilderFailureInItsOwnWords() {
         QFETCH(QString, x0);
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(newton_, x0, QString());
         RootGraphWindow* graph = OpenNew(newton_, OpenNewtonGraph);
         QVERIFY(graph && graph->isVisible());
@@ -458,7 +449,7 @@ class RootGraphTest : public QObject {
     // Coming back to the graph from its method window confirms and starts again; the method
     // window's own activation has cleared its mode meanwhile.
     void comingBackFromTheOwnerStartsAgain() {
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("0"), QStringLiteral("2"));
         bisection_->show();
         RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
@@ -476,7 +467,7 @@ class RootGraphTest : public QObject {
 
     // A wide interval is sampled in full but drawn reduced to a few points per pixel column.
     void wideIntervalIsSampledInFullAndDrawnReduced() {
-        EnterParabola();
+        AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("-1000"), QStringLiteral("1000"), QStringLiteral("1"));
         RootGraphWindow* graph = OpenNew(bisection_, OpenBisectionGraph);
         QVERIFY(graph);
@@ -489,5 +480,5 @@ class RootGraphTest : public QObject {
     }
 };
 
-QTEST_MAIN(RootGraphTest)
+NM_WINDOW_TEST_MAIN(RootGraphTest)
 #include "root_graph_test.moc"

@@ -1,11 +1,8 @@
-// The secant window: its own controls, the kept pair in both run modes, messages and faults.
+// What only the secant window does: its controls, the kept pair in both run modes, and its faults.
 #include <QAction>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include "app/window_set.h"
@@ -14,6 +11,7 @@
 #include "common/message_box.h"
 #include "roots/secant_window.h"
 #include "support/root_test_support.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -30,8 +28,7 @@ const QString k816_577 = QStringLiteral("1,41421143847487");
 class SecantWindowTest : public QObject, private RootWindowDriver {
     Q_OBJECT
   public:
-    SecantWindowTest()
-        : RootWindowDriver([]() -> QWidget* { return Form6; }, "RadioButton1", "RadioButton2") {}
+    SecantWindowTest() : RootWindowDriver("Form6") {}
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
@@ -42,9 +39,9 @@ class SecantWindowTest : public QObject, private RootWindowDriver {
         AcceptPolynomial({"-2", "0", "1"});
     }
 
+    // The starting values, their condition and the previous root; the captions every
+    // root-finding window has are in root_window_test.cpp.
     void controlsOfItsOwn() {
-        QCOMPARE(Form6->windowTitle(), QStringLiteral("Μέθοδος τέμνουσας"));
-        QCOMPARE(Form6->Client()->size(), QSize(857, 433));
         QCOMPARE(Child<QLabel>(Form6, "Label7")->text(), QStringLiteral("Αρχικές ρίζες μεθόδου"));
         QCOMPARE(Child<QLabel>(Form6, "Label8")->text(), QStringLiteral("Χ0"));
         QCOMPARE(Child<QLabel>(Form6, "Label9")->text(), QStringLiteral("Χ1"));
@@ -52,24 +49,9 @@ class SecantWindowTest : public QObject, private RootWindowDriver {
         QCOMPARE(Child<QLabel>(Form6, "Label16")->text(), QStringLiteral("(Πρεπει να ισχύει)"));
         QCOMPARE(Child<QLabel>(Form6, "Label10")->text(), QStringLiteral("F(Χ0)"));
         QCOMPARE(Child<QLabel>(Form6, "Label11")->text(), QStringLiteral("F(Χ1)"));
-        QCOMPARE(Child<QLabel>(Form6, "Label14")->text(), QStringLiteral("Αριθμός επαναλήψεων:"));
         QCOMPARE(Child<QLabel>(Form6, "Label4")->text(), QStringLiteral("Προηγούμενη ριζα:"));
-        QCOMPARE(Child<QLabel>(Form6, "Label1")->text(), QStringLiteral("Εξαγόμενη ρίζα: "));
-        QCOMPARE(Button("Button3")->text(), QStringLiteral("Εκκίνηση μεθόδου"));
-        QCOMPARE(Radio("RadioButton1")->parentWidget()->property("title").toString(),
-                 QStringLiteral("Τρόπος Επίλυσης"));
-        QCOMPARE(Child<QAction>(Form6, "N3")->text(), QStringLiteral("Γραφική Παράσταση..."));
+        // No final bounds: the previous root takes their place.
         QVERIFY(!Form6->findChild<QLineEdit*>(QStringLiteral("Edit5")));
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit8", "Edit9"})
-            QVERIFY(Field(name)->isReadOnly());
-    }
-
-    void confirmationShowsBothValues() {
-        MessageRecorder messages;
-        Prepare("1", "2", "100", "0,001", false);
-        QCOMPARE(messages.messages.size(), 0);
-        QCOMPARE(Text("Edit8"), QStringLiteral("-1"));
-        QCOMPARE(Text("Edit9"), QStringLiteral("2"));
     }
 
     void directRun_data() {
@@ -145,34 +127,6 @@ class SecantWindowTest : public QObject, private RootWindowDriver {
         QCOMPARE(Text("Edit3"), k4_3);
     }
 
-    void firstStepAtTheLimitDecidesAtOnce() {
-        MessageRecorder messages;
-        Prepare("1", "2", "1", "0,001", true);
-        Button("Button3")->click();
-        QCOMPARE(messages.messages.size(), 1);
-        CompareMessage(messages.messages[0], kDiverges, kResults, nm::MessageIcon::Information);
-        QVERIFY(!Button("Button6")->isEnabled());
-        QCOMPARE(Text("Edit2"), QStringLiteral("1"));
-    }
-
-    void signConditionRefusedAtTheStart_data() {
-        QTest::addColumn<bool>("stepMode");
-        QTest::newRow("direct") << false;
-        QTest::newRow("step") << true;
-    }
-    void signConditionRefusedAtTheStart() {
-        QFETCH(bool, stepMode);
-        MessageRecorder messages;
-        Prepare("2", "3", "100", "0,001", stepMode);
-        Button("Button3")->click();
-        QCOMPARE(messages.messages.size(), 1);
-        CompareMessage(messages.messages[0], QStringLiteral("Η συνθήκη πρέπει να ισχύει"),
-                       QStringLiteral("Σφάλμα!"), nm::MessageIcon::Error);
-        QVERIFY(!Child<QAction>(Form6, "N3")->isEnabled());
-        QCOMPARE(Button("Button3")->isEnabled(), stepMode);
-        QCOMPARE(Text("Edit4"), QString());
-    }
-
     void equalPointsEndTheDirectRunWithTheFault() {
         // Without an accuracy the run goes on until a point repeats; the secant through one
         // point twice is 0/0. The first point stays written, nothing after it is.
@@ -204,20 +158,7 @@ class SecantWindowTest : public QObject, private RootWindowDriver {
         QCOMPARE(Text("Edit2"), QStringLiteral("1"));
         QVERIFY(Button("Button6")->isEnabled());
     }
-
-    void clearEmptiesEveryField() {
-        MessageRecorder messages;
-        Prepare("1", "2", "100", "0,001", false);
-        Button("Button3")->click();
-        Button("Button2")->click();
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit6", "Edit7", "Edit8",
-                                 "Edit9", "Edit10", "Edit11"})
-            QCOMPARE(Text(name), QString());
-        QVERIFY(!Radio("RadioButton1")->isChecked());
-        QVERIFY(!Radio("RadioButton2")->isChecked());
-        QVERIFY(!Child<QCheckBox>(Form6, "CheckBox1")->isChecked());
-    }
 };
 
-QTEST_MAIN(SecantWindowTest)
+NM_WINDOW_TEST_MAIN(SecantWindowTest)
 #include "secant_window_test.moc"

@@ -17,6 +17,7 @@
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
 #include "common/picture_label.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -647,5 +648,5 @@ class ShellNavigationTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShellNavigationTest)
+NM_WINDOW_TEST_MAIN(ShellNavigationTest)
 #include "shell_navigation_test.moc"

@@ -12,6 +12,7 @@
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
 #include "common/picture_label.h"
+#include "support/test_main.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -123,5 +124,5 @@ class ShellStartupTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShellStartupTest)
+NM_WINDOW_TEST_MAIN(ShellStartupTest)
 #include "shell_startup_test.moc"

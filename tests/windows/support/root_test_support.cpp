@@ -6,31 +6,64 @@
 #include <QtTest>
 
 #include "app/window_set.h"
+#include "roots/equation_model.h"
+#include "common/window_lookup.h"
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
 #include "roots/equation_window.h"
-#include "roots/roots_windows.h"
+#include "roots/root_window.h"
 
-void ChooseEquationType(int row) {
-    EXISOSEIS->BitBtn2Click();
-    Child<QListWidget>(EXISOSEIS, "ListBox1")->setCurrentRow(row);
+namespace {
+
+const char* const kCoefficientFields[kMaxOrder + 1] = {"Edit1", "Edit2", "Edit3", "Edit4",
+                                                       "Edit5", "Edit6", "Edit8", "Edit9"};
+// α0, α1, k0, k1 of a trigonometric equation.
+const char* const kTrigonometricFields[4] = {"Edit1", "Edit2", "Edit10", "Edit11"};
+
+} // namespace
+
+QLineEdit* CoefficientField(int i) {
+    return Child<QLineEdit>(EXISOSEIS, kCoefficientFields[i]);
+}
+
+void ApplyEquationType(EquationKind kind) {
+    const int row = static_cast<int>(kind);
+    auto* list = Child<QListWidget>(EXISOSEIS, "ListBox1");
+    list->setCurrentRow(row);
+    list->item(row)->setSelected(true);
     EXISOSEIS->ListBox1Click();
     EXISOSEIS->Button1Click();
 }
 
-void EnterPolynomial(const QStringList& coefficients) {
-    static const char* const fields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
-                                          "Edit5", "Edit6", "Edit8", "Edit9"};
-    ChooseEquationType(0);
-    Child<QLineEdit>(EXISOSEIS, "Edit7")->setText(QString::number(coefficients.size() - 1));
+void ApplyEquationOrder(const QString& order) {
+    Child<QLineEdit>(EXISOSEIS, "Edit7")->setText(order);
     EXISOSEIS->Button2Click();
-    for (int i = 0; i < coefficients.size(); ++i)
-        Child<QLineEdit>(EXISOSEIS, fields[i])->setText(coefficients[i]);
+}
+
+void EnterEquation(EquationKind kind, const QStringList& values, EntryWindow window) {
+    EXISOSEIS->BitBtn2Click();
+    if (window == EntryWindow::Shown)
+        EXISOSEIS->show();
+    ApplyEquationType(kind);
+    if (kind == EquationKind::Polynomial) {
+        QVERIFY(values.size() >= 2 && values.size() <= kMaxOrder + 1);
+        ApplyEquationOrder(QString::number(values.size() - 1));
+        for (int i = 0; i < values.size(); ++i)
+            CoefficientField(i)->setText(values[i]);
+    } else {
+        QCOMPARE(values.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            Child<QLineEdit>(EXISOSEIS, kTrigonometricFields[i])->setText(values[i]);
+    }
     EXISOSEIS->BitBtn1Click();
 }
 
-void AcceptPolynomial(const QStringList& coefficients) {
-    EnterPolynomial(coefficients);
+void EnterPolynomial(const QStringList& coefficients, EntryWindow window) {
+    EnterEquation(EquationKind::Polynomial, coefficients, window);
+}
+
+void AcceptPolynomial(const QStringList& coefficients, EntryWindow window) {
+    EnterPolynomial(coefficients, window);
     QVERIFY(nm::EquationReady());
 }
 
@@ -41,10 +74,60 @@ void CompareMessage(const RecordedMessage& m, const QString& text, const QString
     QCOMPARE(m.icon, icon);
 }
 
+namespace {
+
+struct RootWindowNames {
+    const char* window;
+    const char* stepRadio;
+    const char* directRadio;
+    bool twoValues;
+};
+
+const RootWindowNames kRootWindows[] = {
+    {"Form3", "RadioButton3", "RadioButton4", true},
+    {"Form4", "RadioButton1", "RadioButton2", true},
+    {"Form6", "RadioButton1", "RadioButton2", true},
+    {"Form7", "RadioButton1", "RadioButton2", false},
+};
+
+} // namespace
+
+RootWindowDriver::RootWindowDriver(const char* windowName) : windowName_(windowName) {
+    for (const RootWindowNames& names : kRootWindows) {
+        if (qstrcmp(names.window, windowName) == 0) {
+            stepRadio_ = names.stepRadio;
+            directRadio_ = names.directRadio;
+            twoValues_ = names.twoValues;
+        }
+    }
+    if (!stepRadio_)
+        qFatal("no root-finding window named %s", windowName);
+}
+
+nm::RootWindow* RootWindowDriver::Window() const {
+    auto* window = qobject_cast<nm::RootWindow*>(nm::ProgramWindow(windowName_));
+    if (!window)
+        qFatal("the window set has no root-finding window %s", windowName_);
+    return window;
+}
+
+QLineEdit* RootWindowDriver::Field(const char* name) const {
+    return Child<QLineEdit>(Window(), name);
+}
+QPushButton* RootWindowDriver::Button(const char* name) const {
+    return Child<QPushButton>(Window(), name);
+}
+QRadioButton* RootWindowDriver::Radio(const char* name) const {
+    return Child<QRadioButton>(Window(), name);
+}
+QAction* RootWindowDriver::Item(const char* name) const {
+    return Child<QAction>(Window(), name);
+}
+
 void RootWindowDriver::TypeSettings(const QString& first, const std::optional<QString>& second,
                                     const QString& n, const QString& eps) const {
-    Child<QCheckBox>(window_(), "CheckBox1")->setChecked(true);
-    Child<QCheckBox>(window_(), "CheckBox2")->setChecked(true);
+    Child<QCheckBox>(Window(), "CheckBox1")->setChecked(true);
+    Child<QCheckBox>(Window(), "CheckBox2")->setChecked(true);
     Field("Edit6")->setText(first);
     if (second)
         Field("Edit7")->setText(*second);

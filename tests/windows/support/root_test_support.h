@@ -17,32 +17,65 @@ inline const QString kConverges = QStringLiteral("Η μέθοδος συγκλί
 inline const QString kDiverges = QStringLiteral("Η μέθοδος δεν συγκλίνει!");
 inline const QString kResults = QStringLiteral("Αποτελέσματα μεθόδου");
 
-// Cancels whatever the equation entry window holds and applies the type of the list row
-// (0 polynomial, 1 trigonometric).
-void ChooseEquationType(int row);
+// The rows of the entry window's type list.
+enum class EquationKind { Polynomial = 0, Trigonometric = 1 };
 
-// Enters a polynomial in the equation entry window, coefficients from α0 up, and accepts it.
-void EnterPolynomial(const QStringList& coefficients);
+// Whether the entry window is on screen while the equation is typed. A root-finding test
+// leaves it hidden, so that no other window is activated in between; the entry window's own
+// test opens it as a user does, to see it close on acceptance and blink when reopened.
+enum class EntryWindow { Hidden, Shown };
+
+// The equation entry as a user makes it, the one way every window test enters an equation:
+// cancels whatever the entry window holds (BitBtn2), opens it when asked, applies the type of
+// the list row (ListBox1, Button1); for a polynomial applies the order the values give (Edit7,
+// Button2); types the values and presses OK (BitBtn1). A polynomial's values run from α0 up,
+// a trigonometric equation's are α0, α1, k0, k1. Whether the equation was taken is left to
+// the caller: a test of refusals enters what is refused.
+void EnterEquation(EquationKind kind, const QStringList& values,
+                   EntryWindow window = EntryWindow::Hidden);
+
+// EnterEquation of a polynomial.
+void EnterPolynomial(const QStringList& coefficients, EntryWindow window = EntryWindow::Hidden);
 
 // The same, and checks that the entry window took the equation.
-void AcceptPolynomial(const QStringList& coefficients);
+void AcceptPolynomial(const QStringList& coefficients, EntryWindow window = EntryWindow::Hidden);
+
+// The steps of the entry one by one, for the tests of the entry window itself.
+// A click on the list row and on "Επιλογή Τύπου" (ListBox1, Button1), without cancelling.
+void ApplyEquationType(EquationKind kind);
+// The order typed into Edit7 and applied (Button2).
+void ApplyEquationOrder(const QString& order);
+// The field of the coefficient αi of a polynomial (Edit1 … Edit6, Edit8, Edit9).
+QLineEdit* CoefficientField(int i);
+inline constexpr int kMaxOrder = 7;
 
 void CompareMessage(const RecordedMessage& m, const QString& text, const QString& title,
                     nm::MessageIcon icon);
 
-// Lookups and the settings step of one root-finding window. The window is fetched on every use
-// because the window set only exists once the test case has started.
+namespace nm {
+class RootWindow;
+}
+
+// Lookups and the settings step of one root-finding window, named as the program names it
+// ("Form3", "Form4", "Form6", "Form7"). The window is looked up on every use because the
+// window set only exists once the test case has started.
 class RootWindowDriver {
   public:
-    using WindowAccessor = QWidget* (*)();
+    explicit RootWindowDriver(const char* windowName);
 
-    RootWindowDriver(WindowAccessor window, const char* stepRadio, const char* directRadio)
-        : window_(window), stepRadio_(stepRadio), directRadio_(directRadio) {}
+    nm::RootWindow* Window() const;
+    const char* WindowName() const { return windowName_; }
+    // The run-mode radio buttons: RadioButton3 and RadioButton4 in bisection, RadioButton1 and
+    // RadioButton2 in the others.
+    const char* StepRadioName() const { return stepRadio_; }
+    const char* DirectRadioName() const { return directRadio_; }
+    // Whether the window takes a second starting value (B or X1) in Edit7.
+    bool TakesTwoValues() const { return twoValues_; }
 
-    QLineEdit* Field(const char* name) const { return Child<QLineEdit>(window_(), name); }
-    QPushButton* Button(const char* name) const { return Child<QPushButton>(window_(), name); }
-    QRadioButton* Radio(const char* name) const { return Child<QRadioButton>(window_(), name); }
-    QAction* Item(const char* name) const { return Child<QAction>(window_(), name); }
+    QLineEdit* Field(const char* name) const;
+    QPushButton* Button(const char* name) const;
+    QRadioButton* Radio(const char* name) const;
+    QAction* Item(const char* name) const;
     QString Text(const char* name) const { return Field(name)->text(); }
 
     // Types the settings as a user would: the check boxes first, then the fields. A window with
@@ -55,7 +88,8 @@ class RootWindowDriver {
                  const QString& eps, bool stepMode) const;
 
   private:
-    WindowAccessor window_;
-    const char* stepRadio_;
-    const char* directRadio_;
+    const char* windowName_;
+    const char* stepRadio_ = nullptr;
+    const char* directRadio_ = nullptr;
+    bool twoValues_ = true;
 };
