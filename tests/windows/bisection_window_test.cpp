@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -10,6 +11,8 @@
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
 #include "roots/bisection_window.h"
+#include "roots/equation_model.h"
+#include "roots/equation_window.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
@@ -200,6 +203,27 @@ class BisectionWindowTest : public QObject, private RootWindowDriver {
                        QStringLiteral("'' is not a valid floating point value."),
                        nm::ApplicationTitle(), nm::MessageIcon::Error);
         QCOMPARE(Text("Edit2"), QStringLiteral("1"));
+    }
+
+    // A click in the entry window's list withdraws the ready notice but not the equation in
+    // force: a run in progress goes on with the type last applied, never with "no equation".
+    void listClickKeepsTheEquationInForce() {
+        MessageRecorder messages;
+        Prepare("0", "2", "100", "0,001", true);
+        Button("Button3")->click();
+        QCOMPARE(Text("Edit1"), QStringLiteral("1"));
+        EXISOSEIS->show();
+        Child<QListWidget>(EXISOSEIS, "ListBox1")->setCurrentRow(0);
+        EXISOSEIS->ListBox1Click();
+        EXISOSEIS->hide();
+        QVERIFY(!nm::EquationReady());
+        Button("Button6")->click();
+        Button("Button6")->click();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Text("Edit1"), QStringLiteral("1,25"));
+        QCOMPARE(Text("Edit4"), QStringLiteral("1,25"));
+        QCOMPARE(Text("Edit5"), QStringLiteral("1,5"));
+        QCOMPARE(nm::EvaluateEquation(2.0), 2.0);
     }
 };
 

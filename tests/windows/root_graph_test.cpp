@@ -308,6 +308,46 @@ class RootGraphTest : public QObject {
         graph->close();
     }
 
+    // A graph's F3 after a direct run that reached the largest count: the step takes no further
+    // point, the count stays where it is (it would overflow) and the limit's verdict repeats.
+    void stepAtTheLargestCount_data() {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<void*>("open");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("bisection")
+            << "Form3" << reinterpret_cast<void*>(&OpenBisectionGraph) << "0" << "2";
+        QTest::newRow("newton") << "Form7" << reinterpret_cast<void*>(&OpenNewtonGraph) << "1"
+                                << QString();
+    }
+    void stepAtTheLargestCount() {
+        QFETCH(QString, owner);
+        QFETCH(void*, open);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QByteArray name = owner.toLatin1(); // the driver keeps the name's characters
+        RootWindowDriver driver(name.constData());
+        AcceptPolynomial(kParabola);
+        driver.Prepare(first, second.isNull() ? std::nullopt : std::optional<QString>(second),
+                       "10", "0,001", true);
+        driver.Button("Button3")->click();
+        RootGraphWindow* graph = OpenNew(driver.Window(), reinterpret_cast<OpenFunction>(open));
+        QVERIFY(graph);
+        messages_->Clear();
+        driver.Prepare(first, second.isNull() ? std::nullopt : std::optional<QString>(second),
+                       "2147483647", "0", false);
+        driver.Button("Button3")->click();
+        QCOMPARE(messages_->Texts(), QStringList{kDiverges});
+        QCOMPARE(driver.Text("Edit2"), QStringLiteral("2147483647"));
+        const QString root = driver.Text("Edit1");
+        PressF3(graph);
+        QCOMPARE(messages_->Texts(), (QStringList{kDiverges, kDiverges}));
+        QCOMPARE(driver.Text("Edit2"), QStringLiteral("2147483647"));
+        QCOMPARE(driver.Text("Edit1"), root);
+        graph->close();
+        DestroyClosed();
+    }
+
     void twoGraphsAreIndependentAndClosingOneDisablesTheItem() {
         AcceptPolynomial(kParabola);
         Settings(bisection_, QStringLiteral("0"), QStringLiteral("2"));
