@@ -18,6 +18,9 @@
 #include "roots/root_window.h"
 #include "roots/roots_windows.h"
 
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
 namespace {
 
 constexpr double kLower = -1000.0;

@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
         // The hidden splash is the main window: closing any other window must not end the program.
         QApplication::setQuitOnLastWindowClosed(false);
         try {
-            ApplyApplicationStyle();
-            CreateWindowSet();
-            StartSplashTimer();
+            nm::ApplyApplicationStyle();
+            nm::CreateWindowSet();
+            nm::StartSplashTimer();
             QApplication::exec();
         } catch (const std::exception& error) {
             nm::ShowErrorReport(error);

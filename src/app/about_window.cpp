@@ -11,6 +11,8 @@
 #include "common/method_window.h"
 #include "common/picture_label.h"
 
+namespace nm {
+
 TForm27::TForm27(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form27"));
     setWindowTitle(QStringLiteral("Σχετικά με την εφαρμογή"));
@@ -80,3 +82,5 @@ void ShowAboutWindow() {
     Form27->raise();
     Form27->activateWindow();
 }
+
+} // namespace nm

@@ -6,9 +6,10 @@
 
 class QLabel;
 class QPushButton;
+
 namespace nm {
+
 class PictureLabel;
-}
 
 class TForm27 : public QWidget {
     Q_OBJECT
@@ -27,3 +28,5 @@ class TForm27 : public QWidget {
 
 // Shows the About window on top of the window that asked, without blocking it.
 void ShowAboutWindow();
+
+} // namespace nm

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+namespace nm {
+
 void RegisterFontSubstitutes() {
     const QString century = QString::fromLatin1(kCenturyFamily);
     if (!QFont::substitutes(century).isEmpty())
@@ -53,3 +55,5 @@ void ApplyApplicationStyle() {
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x9D, 0xB3, 0xBA));
     QApplication::setPalette(palette);
 }
+
+} // namespace nm

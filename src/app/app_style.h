@@ -1,6 +1,8 @@
 // The program's look: widget style, colour palette and the fonts its windows ask for.
 #pragma once
 
+namespace nm {
+
 // The widget style and the calm colour palette of the whole program, with the font substitutes.
 // Call once, after the application object exists.
 void ApplyApplicationStyle();
@@ -11,3 +13,5 @@ void RegisterFontSubstitutes();
 
 // The serif face the windows use for their captions ("Century" or its substitute).
 inline constexpr const char* kCenturyFamily = "Century";
+
+} // namespace nm

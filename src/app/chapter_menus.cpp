@@ -14,6 +14,8 @@
 #include "common/window_lookup.h"
 #include "common/picture_label.h"
 
+namespace nm {
+
 namespace {
 
 constexpr int kMargin = 34;
@@ -334,3 +336,5 @@ void TForm24::Image14Click() {
 void TForm24::Image15Click() {
     ReturnToMainMenu();
 }
+
+} // namespace nm

@@ -9,9 +9,10 @@
 #include <vector>
 
 class QLabel;
+
 namespace nm {
+
 class PictureLabel;
-}
 
 // A borderless menu window: background picture, grey chapter title, prompt, and a column of
 // picture buttons (button picture, bullet, white caption, transparent hot area on top). It keeps
@@ -140,3 +141,4 @@ class TForm24 : public ChapterMenu { // numerical integration
     void Image15Click();
 };
 
+} // namespace nm

@@ -13,6 +13,8 @@
 #include "common/handler_guard.h"
 #include "common/method_window.h"
 
+namespace nm {
+
 namespace {
 
 bool InsideFolder(const QString& folder, const QString& file) {
@@ -169,3 +171,5 @@ void OpenHelpPage(const QString& page) {
     Form26->Edit1->setText(page);
     Form26->showMaximized();
 }
+
+} // namespace nm

@@ -8,6 +8,8 @@
 
 class QLineEdit;
 
+namespace nm {
+
 // A browser that loads nothing from outside the help folder: pages, pictures and style sheets
 // all come from there, links elsewhere are handed to the desktop.
 class HelpBrowser : public QTextBrowser {
@@ -48,3 +50,5 @@ class TForm26 : public QWidget {
 // Hides the viewer, writes the page name into its hidden field and shows it again, so that
 // the viewer navigates anew even when it is already open.
 void OpenHelpPage(const QString& page);
+
+} // namespace nm

@@ -13,6 +13,8 @@
 #include "common/picture_label.h"
 #include "common/window_lookup.h"
 
+namespace nm {
+
 namespace {
 
 // Chapter titles and their hot strips share these rows; the strips reach to x = 761.
@@ -239,3 +241,5 @@ void TASKHSEIS::closeEvent(QCloseEvent* event) {
     // program running with nothing on screen, so the menu is left only through its pictures.
     event->ignore();
 }
+
+} // namespace nm

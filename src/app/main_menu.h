@@ -5,9 +5,10 @@
 #include <array>
 
 class QLabel;
+
 namespace nm {
+
 class PictureLabel;
-}
 
 class TASKHSEIS : public QWidget {
     Q_OBJECT
@@ -70,3 +71,5 @@ class TASKHSEIS : public QWidget {
 
     std::array<MethodLabel, 17> methods_;
 };
+
+} // namespace nm

@@ -11,6 +11,8 @@
 #include "common/method_window.h"
 #include "common/picture_label.h"
 
+namespace nm {
+
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Timer1(new QTimer(this)) {
     setObjectName(QStringLiteral("Form1"));
@@ -45,3 +47,5 @@ void TForm1::hideEvent(QHideEvent* event) {
     if (!event->spontaneous())
         nm::RunGuarded([this] { FormHide(); });
 }
+
+} // namespace nm

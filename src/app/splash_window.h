@@ -4,9 +4,10 @@
 #include <QWidget>
 
 class QTimer;
+
 namespace nm {
+
 class PictureLabel;
-}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -25,3 +26,5 @@ class TForm1 : public QWidget {
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace nm

@@ -27,6 +27,8 @@
 #include "roots/secant_graph_window.h"
 #include "roots/secant_window.h"
 
+namespace nm {
+
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 TForm11* Form11 = nullptr;
@@ -97,3 +99,5 @@ void StartSplashTimer() {
     if (Form1)
         Form1->Timer1->start();
 }
+
+} // namespace nm

@@ -1,6 +1,8 @@
 // The shell's own window instances, and the creation of every window of the program in its order.
 #pragma once
 
+namespace nm {
+
 class TForm1;
 class TForm2;
 class TForm11;
@@ -29,3 +31,5 @@ extern TASKHSEIS* ASKHSEIS;   // main menu
 // window set is never interrupted by the main menu appearing on its own.
 void CreateWindowSet();
 void StartSplashTimer();
+
+} // namespace nm

@@ -6,6 +6,8 @@
 #include "common/engine/checked_math.h"
 #include "common/numeric_field.h"
 
+namespace nm {
+
 namespace {
 
 nm::IterativeWindowProfile GaussSeidelProfile() {
@@ -42,3 +44,5 @@ std::int64_t TForm13::SweepCount(const QString& text) const {
         return 1;
     return static_cast<std::int64_t>(count);
 }
+
+} // namespace nm

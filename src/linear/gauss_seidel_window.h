@@ -3,6 +3,8 @@
 
 #include "linear/iterative_window.h"
 
+namespace nm {
+
 class TForm13 : public nm::IterativeSystemWindow {
     Q_OBJECT
   public:
@@ -12,3 +14,5 @@ class TForm13 : public nm::IterativeSystemWindow {
     // The count is read as a real number and truncated toward zero, so 2,7 makes two sweeps.
     std::int64_t SweepCount(const QString& text) const override;
 };
+
+} // namespace nm

@@ -21,6 +21,7 @@
 #include "common/numeric_field.h"
 
 namespace nm {
+
 namespace {
 
 // Input fields wait in the colour of an inactive border until the size is confirmed.

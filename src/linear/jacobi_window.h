@@ -3,8 +3,12 @@
 
 #include "linear/iterative_window.h"
 
+namespace nm {
+
 class TForm12 : public nm::IterativeSystemWindow {
     Q_OBJECT
   public:
     TForm12();
 };
+
+} // namespace nm

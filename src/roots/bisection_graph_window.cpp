@@ -1,6 +1,8 @@
 // The bisection graph: the equation over [A, B], the bounds and midpoints of each step.
 #include "roots/bisection_graph_window.h"
 
+namespace nm {
+
 namespace {
 
 RootGraphProfile BisectionProfile() {
@@ -24,3 +26,5 @@ RootGraphProfile BisectionProfile() {
 } // namespace
 
 TForm5::TForm5(nm::RootWindow* owner) : RootGraphWindow(BisectionProfile(), owner) {}
+
+} // namespace nm

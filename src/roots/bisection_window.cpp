@@ -4,6 +4,8 @@
 #include "roots/engine/bisection.h"
 #include "roots/root_graphs.h"
 
+namespace nm {
+
 namespace {
 
 nm::RootWindowSetup Setup() {
@@ -39,3 +41,5 @@ nm::BracketingMethod Method() {
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : BracketingWindow(Setup(), Method(), parent) {}
+
+} // namespace nm

@@ -3,8 +3,12 @@
 
 #include "roots/bracketing_window.h"
 
+namespace nm {
+
 class TForm3 : public nm::BracketingWindow {
     Q_OBJECT
   public:
     explicit TForm3(QWidget* parent = nullptr);
 };
+
+} // namespace nm

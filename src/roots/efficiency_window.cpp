@@ -15,6 +15,8 @@
 #include "roots/regula_falsi_window.h"
 #include "roots/secant_window.h"
 
+namespace nm {
+
 namespace {
 
 // The root-finding windows in the order in which their extracted roots are looked at.
@@ -83,3 +85,5 @@ void TEfficiencyForm::closeEvent(QCloseEvent* event) {
     nm::RunGuarded([this] { FormClose(); });
     event->accept();
 }
+
+} // namespace nm

@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace nm {
+
 class TEfficiencyForm : public QWidget {
     Q_OBJECT
   public:
@@ -36,3 +38,5 @@ class TEfficiencyForm : public QWidget {
     QLabel* Label4;
     QPushButton* BitBtn1;
 };
+
+} // namespace nm

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace nm {
+
 namespace {
 
 struct User {

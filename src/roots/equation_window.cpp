@@ -20,6 +20,8 @@
 #include "common/window_lookup.h"
 #include "roots/equation_model.h"
 
+namespace nm {
+
 namespace {
 
 nm::Equation& Model() {
@@ -420,3 +422,5 @@ void TEXISOSEIS::LockTrigonometricEntry() {
     StaticText1->hide();
     Timer1->stop();
 }
+
+} // namespace nm

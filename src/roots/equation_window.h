@@ -14,6 +14,8 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
+namespace nm {
+
 // The user picks the equation's type, applies an order for a polynomial, types the
 // coefficients and accepts them; the accepted equation is "ready" while the notice
 // "Αριθμοί Έτοιμοι !" is flagged visible. Closing the window only hides it.
@@ -77,3 +79,5 @@ class TEXISOSEIS : public QWidget, public nm::EquationEntry {
     // cancel. The equation in force keeps the type last applied.
     nm::EquationType appliedType_ = nm::EquationType::None;
 };
+
+} // namespace nm

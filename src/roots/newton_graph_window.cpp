@@ -1,6 +1,8 @@
 // The Newton-Raphson graph: the equation over [-X0, X0], the iterates of each step.
 #include "roots/newton_graph_window.h"
 
+namespace nm {
+
 namespace {
 
 RootGraphProfile NewtonProfile() {
@@ -24,3 +26,5 @@ RootGraphProfile NewtonProfile() {
 } // namespace
 
 TForm33::TForm33(nm::RootWindow* owner) : RootGraphWindow(NewtonProfile(), owner) {}
+
+} // namespace nm

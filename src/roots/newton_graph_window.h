@@ -4,6 +4,8 @@
 
 #include "roots/root_graph_window.h"
 
+namespace nm {
+
 class TForm33 : public RootGraphWindow {
     Q_OBJECT
   public:
@@ -14,3 +16,5 @@ class TForm33 : public RootGraphWindow {
     void N4Click() { ShowGridClick(); }
     void N5Click() { HideGridClick(); }
 };
+
+} // namespace nm

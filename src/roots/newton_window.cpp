@@ -15,6 +15,8 @@
 #include "roots/equation_model.h"
 #include "roots/root_graphs.h"
 
+namespace nm {
+
 namespace {
 
 nm::RootWindowSetup Setup() {
@@ -185,3 +187,5 @@ void TForm7::OpenGraph() {
                         nm::MessageIcon::Error);
     }
 }
+
+} // namespace nm

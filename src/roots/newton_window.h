@@ -5,6 +5,8 @@
 
 #include "roots/root_window.h"
 
+namespace nm {
+
 class TForm7 : public nm::RootWindow {
     Q_OBJECT
   public:
@@ -35,3 +37,5 @@ class TForm7 : public nm::RootWindow {
     double eps_ = 0.0;
     std::mt19937 random_;
 };
+
+} // namespace nm

@@ -1,6 +1,8 @@
 // The regula falsi graph: the equation over [A, B], the bounds and chord points of each step.
 #include "roots/regula_falsi_graph_window.h"
 
+namespace nm {
+
 namespace {
 
 RootGraphProfile RegulaFalsiProfile() {
@@ -24,3 +26,5 @@ RootGraphProfile RegulaFalsiProfile() {
 } // namespace
 
 TForm15::TForm15(nm::RootWindow* owner) : RootGraphWindow(RegulaFalsiProfile(), owner) {}
+
+} // namespace nm

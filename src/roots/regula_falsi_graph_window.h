@@ -3,6 +3,8 @@
 
 #include "roots/root_graph_window.h"
 
+namespace nm {
+
 class TForm15 : public RootGraphWindow {
     Q_OBJECT
   public:
@@ -13,3 +15,5 @@ class TForm15 : public RootGraphWindow {
     void N4Click() { ShowGridClick(); }
     void N5Click() { HideGridClick(); }
 };
+
+} // namespace nm

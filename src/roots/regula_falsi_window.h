@@ -3,8 +3,12 @@
 
 #include "roots/bracketing_window.h"
 
+namespace nm {
+
 class TForm4 : public nm::BracketingWindow {
     Q_OBJECT
   public:
     explicit TForm4(QWidget* parent = nullptr);
 };
+
+} // namespace nm

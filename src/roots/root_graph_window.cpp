@@ -10,6 +10,8 @@
 #include "common/numeric_field.h"
 #include "roots/equation_model.h"
 
+namespace nm {
+
 namespace {
 
 nm::GraphSetup SetupOf(const RootGraphProfile& profile, nm::RootWindow* owner) {
@@ -125,3 +127,5 @@ void RootGraphWindow::SolveClick() {
         AddFieldMark(mark, at);
     }
 }
+
+} // namespace nm

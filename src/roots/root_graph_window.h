@@ -11,6 +11,8 @@
 
 class QLineEdit;
 
+namespace nm {
+
 // A mark the graph reads from a field of its method window (EditN by its number): the prefix
 // followed by the field's text names it; the value of that text places it on the x axis.
 struct RootGraphMark {
@@ -75,3 +77,5 @@ class RootGraphWindow : public nm::GraphWindow {
 // The blue of bounds and starting values, the red of the curve and of root estimates.
 inline const QColor kBoundMarkColour = QColor(Qt::blue);
 inline const QColor kRootMarkColour = QColor(Qt::red);
+
+} // namespace nm

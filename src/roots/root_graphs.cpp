@@ -12,6 +12,8 @@
 #include "roots/regula_falsi_graph_window.h"
 #include "roots/secant_graph_window.h"
 
+namespace nm {
+
 namespace {
 
 // Creation (the graph's creation handler acts on the owner), then showing, which activates the
@@ -57,3 +59,5 @@ void OpenNewtonGraph(nm::RootWindow* owner) {
                         QStringLiteral("Σφάλμα"), nm::MessageIcon::Error);
     }
 }
+
+} // namespace nm

@@ -3,10 +3,12 @@
 #pragma once
 
 namespace nm {
+
 class RootWindow;
-}
 
 void OpenBisectionGraph(nm::RootWindow* owner);
 void OpenRegulaFalsiGraph(nm::RootWindow* owner);
 void OpenSecantGraph(nm::RootWindow* owner);
 void OpenNewtonGraph(nm::RootWindow* owner);
+
+} // namespace nm

@@ -23,6 +23,7 @@
 #include "roots/equation_model.h"
 
 namespace nm {
+
 namespace {
 
 constexpr int kEditHeight = 24;

@@ -1,6 +1,8 @@
 // The program-wide instances of the roots chapter's windows, created by the window set.
 #include "roots/roots_windows.h"
 
+namespace nm {
+
 TForm3* Form3 = nullptr;
 TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
@@ -11,3 +13,5 @@ TForm15* Form15 = nullptr;
 TForm33* Form33 = nullptr;
 TEXISOSEIS* EXISOSEIS = nullptr;
 TEfficiencyForm* EfficiencyForm = nullptr;
+
+} // namespace nm

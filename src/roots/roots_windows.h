@@ -1,6 +1,8 @@
 // The program-wide instances of the roots chapter's windows, created by the window set.
 #pragma once
 
+namespace nm {
+
 class TForm3;
 class TForm4;
 class TForm5;
@@ -22,3 +24,5 @@ extern TForm15* Form15; // regula falsi graph
 extern TForm33* Form33; // Newton-Raphson graph
 extern TEXISOSEIS* EXISOSEIS; // equation entry
 extern TEfficiencyForm* EfficiencyForm;
+
+} // namespace nm

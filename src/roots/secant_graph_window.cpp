@@ -1,6 +1,8 @@
 // The secant graph: the equation between X0 and X1, the points of each step.
 #include "roots/secant_graph_window.h"
 
+namespace nm {
+
 namespace {
 
 RootGraphProfile SecantProfile() {
@@ -24,3 +26,5 @@ RootGraphProfile SecantProfile() {
 } // namespace
 
 TForm14::TForm14(nm::RootWindow* owner) : RootGraphWindow(SecantProfile(), owner) {}
+
+} // namespace nm

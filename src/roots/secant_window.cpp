@@ -13,6 +13,8 @@
 #include "roots/equation_model.h"
 #include "roots/root_graphs.h"
 
+namespace nm {
+
 namespace {
 
 nm::RootWindowSetup Setup() {
@@ -141,3 +143,5 @@ void TForm6::RunNextStep() {
 void TForm6::OpenGraph() {
     OpenSecantGraph(this);
 }
+
+} // namespace nm

@@ -3,6 +3,8 @@
 
 #include "roots/root_window.h"
 
+namespace nm {
+
 class TForm6 : public nm::RootWindow {
     Q_OBJECT
   public:
@@ -16,3 +18,5 @@ class TForm6 : public nm::RootWindow {
     void RunNextStep() override;
     void OpenGraph() override;
 };
+
+} // namespace nm

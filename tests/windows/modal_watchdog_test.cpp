@@ -11,6 +11,9 @@
 #include "support/modal_watchdog.h"
 #include "support/test_main.h"
 
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
 namespace {
 
 // Set in the environment of this program started again by itself; only then do the functions

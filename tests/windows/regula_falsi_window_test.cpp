@@ -14,6 +14,9 @@
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
 namespace {
 
 // The chord points of x^2 - 2 on [0, 2]: 1, 4/3, 7/5, 24/17, 41/29, 140/99.

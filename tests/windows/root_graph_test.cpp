@@ -28,6 +28,9 @@
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
 namespace {
 
 using OpenFunction = void (*)(nm::RootWindow*);

@@ -21,6 +21,9 @@
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
 namespace {
 
 // One root-finding window: the texts in which the common controls differ, and where the shared

@@ -14,6 +14,9 @@
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
 namespace {
 
 // 4/3, 10/7, 41/29, 816/577 and 58/41 as the fields show them.

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+
 namespace {
 
 int& ExpectationCount() {

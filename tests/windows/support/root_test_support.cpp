@@ -13,6 +13,7 @@
 #include "roots/equation_window.h"
 #include "roots/root_window.h"
 
+
 namespace {
 
 const char* const kCoefficientFields[kMaxOrder + 1] = {"Edit1", "Edit2", "Edit3", "Edit4",
@@ -23,27 +24,27 @@ const char* const kTrigonometricFields[4] = {"Edit1", "Edit2", "Edit10", "Edit11
 } // namespace
 
 QLineEdit* CoefficientField(int i) {
-    return Child<QLineEdit>(EXISOSEIS, kCoefficientFields[i]);
+    return Child<QLineEdit>(nm::EXISOSEIS, kCoefficientFields[i]);
 }
 
 void ApplyEquationType(EquationKind kind) {
     const int row = static_cast<int>(kind);
-    auto* list = Child<QListWidget>(EXISOSEIS, "ListBox1");
+    auto* list = Child<QListWidget>(nm::EXISOSEIS, "ListBox1");
     list->setCurrentRow(row);
     list->item(row)->setSelected(true);
-    EXISOSEIS->ListBox1Click();
-    EXISOSEIS->Button1Click();
+    nm::EXISOSEIS->ListBox1Click();
+    nm::EXISOSEIS->Button1Click();
 }
 
 void ApplyEquationOrder(const QString& order) {
-    Child<QLineEdit>(EXISOSEIS, "Edit7")->setText(order);
-    EXISOSEIS->Button2Click();
+    Child<QLineEdit>(nm::EXISOSEIS, "Edit7")->setText(order);
+    nm::EXISOSEIS->Button2Click();
 }
 
 void EnterEquation(EquationKind kind, const QStringList& values, EntryWindow window) {
-    EXISOSEIS->BitBtn2Click();
+    nm::EXISOSEIS->BitBtn2Click();
     if (window == EntryWindow::Shown)
-        EXISOSEIS->show();
+        nm::EXISOSEIS->show();
     ApplyEquationType(kind);
     if (kind == EquationKind::Polynomial) {
         QVERIFY(values.size() >= 2 && values.size() <= kMaxOrder + 1);
@@ -53,9 +54,9 @@ void EnterEquation(EquationKind kind, const QStringList& values, EntryWindow win
     } else {
         QCOMPARE(values.size(), 4);
         for (int i = 0; i < 4; ++i)
-            Child<QLineEdit>(EXISOSEIS, kTrigonometricFields[i])->setText(values[i]);
+            Child<QLineEdit>(nm::EXISOSEIS, kTrigonometricFields[i])->setText(values[i]);
     }
-    EXISOSEIS->BitBtn1Click();
+    nm::EXISOSEIS->BitBtn1Click();
 }
 
 void EnterPolynomial(const QStringList& coefficients, EntryWindow window) {

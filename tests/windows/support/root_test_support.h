@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/message_box.h"
+#include "roots/engine/equation.h"
 #include "support/window_test_support.h"
 
 // The verdict box every root-finding method shows at the end of a run.
@@ -47,7 +48,7 @@ void ApplyEquationType(EquationKind kind);
 void ApplyEquationOrder(const QString& order);
 // The field of the coefficient αi of a polynomial (Edit1 … Edit6, Edit8, Edit9).
 QLineEdit* CoefficientField(int i);
-inline constexpr int kMaxOrder = 7;
+using nm::kMaxOrder; // the highest order the entry window takes
 
 void CompareMessage(const RecordedMessage& m, const QString& text, const QString& title,
                     nm::MessageIcon icon);

@@ -6,6 +6,7 @@
 
 #include "support/modal_watchdog.h"
 
+
 namespace {
 
 // Long enough for any box a test answers itself, short against the CTest time limit.

@@ -7,6 +7,9 @@
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
 
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
 MessageRecorder::MessageRecorder() {
     nm::SetMessageHandler([this](const QString& text, const QString& title, nm::MessageIcon icon) {
         messages.push_back({text, title, icon});
