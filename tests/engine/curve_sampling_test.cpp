@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // x accumulates the step's rounding: from -1 it passes 1 one sample early.
                     SpanCase{"AccumulatedStepPassesTheEnd", -1.0, 1.0, 2000, 0.999},
                     SpanCase{"TwoMillionSamples", -1000.0, 1000.0, 2000001, 1000.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(CurveSampler, KeepsOnlySamplesInsideTheBand) {
     CurveSampler sampler(-1.0, 1.0, 100);
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReductionCase{"GapsOutsideTheBand", -50.0, 50.0, 900,
                       [](double x) { return std::tan(x) * 1e5; }},
         ReductionCase{"Steps", 0.0, 64.0, 1000, [](double x) { return std::floor(x * 3.0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ColumnReducer, SingleColumnKeepsFirstLowestHighestLastInOrder) {
     nm::ColumnReducer reducer(0.0, 1.0, 1);
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"MinimumAboveLayoutMaximum", 2e6, 3e6, nm::kAxisMinimumRefused, -1e6,
                               1e6},
                     RangeCase{"MaximumBeyondLayout", -5e6, 5e6, nullptr, -5e6, 5e6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PaddedRange, MarginAroundDataAndABandAroundOneValue) {
     auto r = nm::PaddedRange(0.0, 2.0);

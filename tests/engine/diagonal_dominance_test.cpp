@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1},
         DominanceCase{"SingleNonZero", {{-0.5}}, true, -1},
         DominanceCase{"SingleZero", {{0}}, false, 0}),
-    [](const testing::TestParamInfo<DominanceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DominanceCase>& tested) { return std::string(tested.param.name); });
 
 TEST(DominanceOverflow, AnOverflowingRowSumIsAFault) {
     const nm::SquareMatrix a{{DBL_MAX, DBL_MAX, DBL_MAX}, {0, 1, 0}, {0, 0, 1}};

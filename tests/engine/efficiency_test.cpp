@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EfficiencyTest,
                                            EfficiencyCase{"TwiceTheDistance", "1", "3", "-100"},
                                            EfficiencyCase{"ExactRoot", "-2,5", "-2,5", "100"},
                                            EfficiencyCase{"NegativeRoot", "-4", "-3", "75"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Efficiency, BisectionRootOfTwoIsCloseToAHundred) {
     const double e = MethodEfficiency(ParseFloat("1,4142135623731"), 181.0 / 128.0 + 1.0 / 1024.0);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EfficiencyZeroRootTest,
     ::testing::Values(ZeroCase{"MethodRootElsewhere", 0.5, "Floating point division by zero"},
                       ZeroCase{"MethodRootZeroToo", 0.0, "Invalid floating point operation"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Efficiency, DifferenceBeyondTheDoubleRangeOverflows) {
     EXPECT_THROW(MethodEfficiency(1e308, -1e308), FloatingPointError);

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         SmallCase{"GaussSeidelOne", SweepMethod::GaussSeidel, 1, {"0,25", "0,3"}},
         SmallCase{"GaussSeidelTwo", SweepMethod::GaussSeidel, 2, {"0,175", "0,33"}},
         SmallCase{"GaussSeidelZeroMakesOne", SweepMethod::GaussSeidel, 0, {"0,25", "0,3"}}),
-    [](const testing::TestParamInfo<SmallCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SmallCase>& tested) { return std::string(tested.param.name); });
 
 // Dividing each term by the diagonal before subtracting it, and adding b(i)/a(i,i) last, makes
 // this row come out as exactly 0; (b - sum)/a(i,i) would give -2,52323414687536E-18.

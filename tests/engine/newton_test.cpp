@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"LimitOfFourReached", 4, Verdict::DoesNotConverge, 4},
                       LimitCase{"LimitOfThree", 3, Verdict::DoesNotConverge, 3},
                       LimitCase{"ZeroLimitStopsAfterOne", 0, Verdict::Converges, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Newton, ZeroDerivativeAtTheStartNeverConverges) {
     const RootFunction f = ValueOf(kSquareMinusTwo);

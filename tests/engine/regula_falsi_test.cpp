@@ -111,7 +111,7 @@ TEST_P(RegulaFalsiLimitTest, LimitOfThree) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, RegulaFalsiLimitTest,
                          ::testing::Values(LimitCase{"Direct", false}, LimitCase{"Stepped", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RegulaFalsi, SameSignsRefuseTheStart) {
     EXPECT_TRUE(RunRegulaFalsi(ValueOf(kSquareMinusTwo), 2.0, 3.0, 100, 0.001).conditionFailed);
