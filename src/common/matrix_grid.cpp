@@ -33,7 +33,7 @@ QFont HeaderFont(const QFont& base) {
 }
 
 // Numbers read from the right in a column, as in a spreadsheet; the editor keeps that side so
-// the text does not jump when editing starts. Header cells are painted as header sections.
+// the text does not jump when editing starts.
 class GridDelegate : public QStyledItemDelegate {
   public:
     explicit GridDelegate(MatrixGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -45,17 +45,14 @@ class GridDelegate : public QStyledItemDelegate {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        QStyleOptionHeader header;
-        header.initFrom(grid_);
-        header.rect = option.rect;
-        header.state = QStyle::State_Enabled | QStyle::State_Raised;
-        header.orientation = index.row() == 0 ? Qt::Horizontal : Qt::Vertical;
-        header.position = QStyleOptionHeader::Middle;
-        header.text = index.data(Qt::DisplayRole).toString();
-        header.textAlignment = Qt::AlignCenter;
+        // A flat button-face cell: the table's own grid lines are its borders, so a style's
+        // header bevel would draw every edge twice.
+        const QPalette& colours = grid_->palette();
         painter->save();
+        painter->fillRect(option.rect, colours.brush(QPalette::Button));
+        painter->setPen(colours.color(QPalette::ButtonText));
         painter->setFont(HeaderFont(grid_->font()));
-        grid_->style()->drawControl(QStyle::CE_Header, &header, painter, grid_);
+        painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
 
