@@ -119,6 +119,8 @@ MatrixGrid::MatrixGrid(QWidget* parent, Headers headers)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
 
+    // The keys themselves are taken in keyPressEvent ahead of any window shortcut; the actions'
+    // shortcuts show them in the context menu.
     copyAction_ = new QAction(QStringLiteral("Αντιγραφή"), this);
     copyAction_->setObjectName(QStringLiteral("GridCopy"));
     copyAction_->setShortcut(QKeySequence::Copy);
