@@ -28,7 +28,8 @@ class MatrixGrid : public QTableWidget {
     QString Caption() const { return caption_; }
 
     // Data rows and columns, headers not counted: (n, n) for a matrix, (n, 1) for a vector.
-    // Texts inside the kept area survive; the header numbering follows the new size.
+    // Texts inside the kept area survive; the header numbering follows the new size. A grid
+    // keeps at least one data cell.
     void SetDimensions(int rows, int columns);
     int DataRows() const;
     int DataColumns() const;
@@ -53,7 +54,8 @@ class MatrixGrid : public QTableWidget {
     bool IsEditable() const { return editable_; }
 
     // The selected rectangle of data cells as text (cells by tabs, rows by new lines), and the
-    // reverse: a block typed at the current cell, clipped to the data area. Pasting is typing.
+    // reverse: a block typed from the selection's top-left cell (or the current cell), clipped
+    // to the data area. Pasting is typing: it emits CellEdited and a read-only grid ignores it.
     QString SelectedBlockText() const;
     void PasteBlock(const QString& block);
 
@@ -64,7 +66,9 @@ class MatrixGrid : public QTableWidget {
     QSize sizeHint() const override;
 
   Q_SIGNALS:
+    // A data cell became the current one (mouse, keyboard or the program); 1-based.
     void CellSelected(int row, int column);
+    // The user changed a data cell's text by typing, pasting or clearing; 1-based.
     void CellEdited(int row, int column);
 
   protected:
