@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The string grid every matrix and vector of the program is shown in: numbered, copy and paste.
+#pragma once
+
+#include <QTableWidget>
+
+#include <string>
+#include <vector>
+
+class QAction;
+
+namespace nm {
+
+// A grid of text cells. With headers, row 0 and column 0 are drawn as header cells inside the
+// table (the caption in the corner, 1…n along the edges) and can never be edited, so data cells
+// keep the 1-based (row, col) the numerical methods are written in. A headerless grid (a work
+// grid) has data cells only, still addressed from (1, 1). Program writes never emit CellEdited;
+// only what the user types or pastes does.
+class MatrixGrid : public QTableWidget {
+    Q_OBJECT
+  public:
+    enum class Headers { Numbered, None };
+
+    explicit MatrixGrid(QWidget* parent = nullptr, Headers headers = Headers::Numbered);
+
+    // The corner text ("A", "L", "b", "Inv (A)"); kept for a headerless grid but not shown.
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+
+    // Data rows and columns, headers not counted: (n, n) for a matrix, (n, 1) for a vector.
+    // Texts inside the kept area survive; the header numbering follows the new size. A grid
+    // keeps at least one data cell.
+    void SetDimensions(int rows, int columns);
+    int DataRows() const;
+    int DataColumns() const;
+    bool HasHeaders() const { return headerSpan_ == 1; }
+
+    // 1-based data cells; row or column 0 addresses the header cells when there are any.
+    // Cells outside the grid read as empty and ignore writes.
+    QString Text(int row, int column) const;
+    void SetText(int row, int column, const QString& text);
+
+    // The data cells as rows of UTF-8 texts, for the engines. SetTexts resizes the grid to the
+    // rows given (the widest row sets the columns; missing cells are empty).
+    std::vector<std::vector<std::string>> Texts() const;
+    void SetTexts(const std::vector<std::vector<std::string>>& rows);
+
+    // Empties every data cell; headers and size stay.
+    void ClearData();
+
+    // An editable grid takes typing, pasting and clearing; a read-only one shows results in the
+    // colour of the program's read-only fields.
+    void SetEditable(bool editable);
+    bool IsEditable() const { return editable_; }
+
+    // The selected rectangle of data cells as text (cells by tabs, rows by new lines), and the
+    // reverse: a block typed from the selection's top-left cell (or the current cell), clipped
+    // to the data area. Pasting is typing: it emits CellEdited and a read-only grid ignores it.
+    QString SelectedBlockText() const;
+    void PasteBlock(const QString& block);
+
+    QAction* CopyAction() const { return copyAction_; }
+    QAction* PasteAction() const { return pasteAction_; }
+
+    // Room for every cell without scrollbars, so windows can place grids side by side.
+    QSize sizeHint() const override;
+
+  Q_SIGNALS:
+    // A data cell became the current one (mouse, keyboard or the program); 1-based.
+    void CellSelected(int row, int column);
+    // The user changed a data cell's text by typing, pasting or clearing; 1-based.
+    void CellEdited(int row, int column);
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    QTableWidgetItem* DataItem(int row, int column) const;
+    QTableWidgetItem* MakeItem(bool header) const;
+    void NumberHeaders();
+    void ApplyCellFlags();
+    void FitRows();
+    void FitColumns();
+    void FitColumn(int tableColumn);
+    void OnItemChanged(QTableWidgetItem* item);
+    void CopySelection();
+    void PasteClipboard();
+    void ClearSelectedCells();
+    void ApplyUserTexts(int firstRow, int firstColumn, const QList<QStringList>& block);
+    // The selected rectangle in data coordinates (x the column, y the row), empty if none.
+    QRect SelectedCells() const;
+
+    int headerSpan_;
+    QString caption_;
+    bool editable_ = true;
+    bool programWrite_ = false;
+    QAction* copyAction_;
+    QAction* pasteAction_;
+};
+
+} // namespace nm
