@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a root-finding graph of x^2 - 2 over [-1000, 1000] (2 000 001 samples): the bare
 // arithmetic, the sampling through the program's equation, and the whole window drawn once.
 #include <benchmark/benchmark.h>

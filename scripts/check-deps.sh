@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the configure or the build reads a file from a Debian package that scripts/packages.txt does not bring in.
 #
 # CI machines have far more installed than a fresh Debian 12, so a package the build needs can be

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ source or header under src/, tests/ or bench/ is not formatted as .clang-format says.
 # Formatting differs between clang-format releases, so the check pins one (CLANG_FORMAT overrides it).
 # To fix the files it names: clang-format-14 -i FILE...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs on a Debian machine (scripts/packages.txt), skipping what is already there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

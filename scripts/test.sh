@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up, build and run every test (windows tests on the offscreen platform).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

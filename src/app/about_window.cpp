@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window with the program's credits.
 #include "app/about_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's look: widget style, colour palette and the fonts its windows ask for.
 #include "app/app_style.h"
 
@@ -12,8 +13,9 @@ void RegisterFontSubstitutes() {
     const QString century = QString::fromLatin1(kCenturyFamily);
     if (!QFont::substitutes(century).isEmpty())
         return;
-    QFont::insertSubstitutions(century, {QStringLiteral("FreeSerif"), QStringLiteral("DejaVu Serif"),
-                                         QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
+    QFont::insertSubstitutions(century,
+                               {QStringLiteral("FreeSerif"), QStringLiteral("DejaVu Serif"),
+                                QStringLiteral("Liberation Serif"), QStringLiteral("serif")});
 }
 
 void ApplyApplicationStyle() {

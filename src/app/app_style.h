@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's look: widget style, colour palette and the fonts its windows ask for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chapter menus between the main menu and the method windows: one picture button a method.
 #include "app/chapter_menus.h"
 
@@ -11,8 +12,8 @@
 #include "common/handler_guard.h"
 #include "common/method_window.h"
 #include "common/panel_colours.h"
-#include "common/window_lookup.h"
 #include "common/picture_label.h"
+#include "common/window_lookup.h"
 
 namespace nm {
 

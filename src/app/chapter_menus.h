@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chapter menus between the main menu and the method windows: one picture button a method.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: one page of the HTML folder beside the program at a time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: chapter titles that open the chapters, a hover list of their methods, exit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: a picture shown alone at start, replaced by the main menu after 3 s.
 #include "app/splash_window.h"
 

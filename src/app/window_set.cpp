@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide window instances, created once in a fixed order and alive until exit.
 #include "app/window_set.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's own window instances, and the creation of every window of the program in its order.
 #pragma once
 
@@ -14,16 +15,16 @@ class TForm27;
 class TForm28;
 class TASKHSEIS;
 
-extern TForm1* Form1;         // splash
-extern TForm2* Form2;         // roots chapter menu
-extern TForm11* Form11;       // linear-systems chapter menu
-extern TForm17* Form17;       // interpolation chapter menu
-extern TForm21* Form21;       // eigenvalue chapter menu
-extern TForm24* Form24;       // integration chapter menu
-extern TForm26* Form26;       // help viewer
-extern TForm27* Form27;       // About
-extern TForm28* Form28;       // splines chapter menu
-extern TASKHSEIS* ASKHSEIS;   // main menu
+extern TForm1* Form1;       // splash
+extern TForm2* Form2;       // roots chapter menu
+extern TForm11* Form11;     // linear-systems chapter menu
+extern TForm17* Form17;     // interpolation chapter menu
+extern TForm21* Form21;     // eigenvalue chapter menu
+extern TForm24* Form24;     // integration chapter menu
+extern TForm26* Form26;     // help viewer
+extern TForm27* Form27;     // About
+extern TForm28* Form28;     // splines chapter menu
+extern TASKHSEIS* ASKHSEIS; // main menu
 
 // Creates every window once, in the program's creation order; only the splash ends up visible.
 // Calling it again does nothing. The splash's timer is started by the program's entry point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which window of the program is its active form, and the handlers that run when one becomes it.
 #pragma once
 

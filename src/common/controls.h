@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small factories for the controls every window places at fixed positions on its client area.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every graph window: chart, curve, labelled marks, grid commands and life cycle.
 #include "common/graph_window.h"
 

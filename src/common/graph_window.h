@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every graph window: a chart with a curve and labelled marks, the grid commands, and
 // the life cycle of a graph owned by its method window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every connected handler so that a numeric fault stops it and shows the error report.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the program answering through a computation that may last: one progress box, one way out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus and guarded menu commands of the program's main windows (method and graph windows).
 #pragma once
 

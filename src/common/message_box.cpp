@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box of the program, and the program's one way to end; both replaceable by tests.
 #include "common/message_box.h"
 
@@ -35,7 +36,9 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
 
 } // namespace
 
-QString ApplicationTitle() { return QStringLiteral("Αριθμητικές μέθοδοι"); }
+QString ApplicationTitle() {
+    return QStringLiteral("Αριθμητικές μέθοδοι");
+}
 
 void ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
     if (const auto& handler = CurrentMessageHandler()) {
@@ -47,7 +50,9 @@ void ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
     box.exec();
 }
 
-void SetMessageHandler(MessageHandler handler) { CurrentMessageHandler() = std::move(handler); }
+void SetMessageHandler(MessageHandler handler) {
+    CurrentMessageHandler() = std::move(handler);
+}
 
 void ShowErrorReport(const QString& message) {
     QString text = message;

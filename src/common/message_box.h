@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message box of the program, and the program's one way to end; both replaceable by tests.
 #pragma once
 

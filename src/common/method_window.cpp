@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every method window: fixed client area, the common menu commands, closing rule.
 #include "common/method_window.h"
 

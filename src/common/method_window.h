@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every method window: fixed client area, the common menu commands, closing rule.
 #pragma once
 
@@ -21,7 +22,7 @@ struct StandardMenus {
     QString methodCaption = QStringLiteral("&Μέθοδος");
     const char* returnItem = nullptr;
     QString returnCaption = QStringLiteral("  Επιστροφή στο μενού επιλογών");
-    const char* chapterMenu = nullptr; // the program-wide name of the window to return to
+    const char* chapterMenu = nullptr;   // the program-wide name of the window to return to
     const char* exitSeparator = nullptr; // null: an unnamed separator
     const char* exitItem = nullptr;
     QString exitCaption = QStringLiteral("  Έξοδος");

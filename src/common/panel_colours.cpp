@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two panel colours by which a method window with two parts marks the part in use.
 #include "common/panel_colours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control that reports clicks and mouse movement, and draws SVG artwork crisply.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every method window asks of the program's shell: a help page and the About window.
 #pragma once
 

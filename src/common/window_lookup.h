@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program-wide window names: finding a window by the name it carries, and bringing one forward.
 #pragma once
 

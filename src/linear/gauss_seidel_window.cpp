@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Gauss-Seidel method window: the Jacobi window with in-place updates and its own texts.
 #include "linear/gauss_seidel_window.h"
 

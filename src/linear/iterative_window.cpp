@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window shared by the Jacobi and Gauss-Seidel methods: size step, grids, sweeps, results.
 #include "linear/iterative_window.h"
 

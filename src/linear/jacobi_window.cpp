@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Jacobi method window.
 #include "linear/jacobi_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide instances of the linear-systems chapter's windows, created by the window set.
 #pragma once
 

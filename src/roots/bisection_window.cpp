@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bisection window: halves a bracketing interval [A, B] of the shared equation.
 #include "roots/bisection_window.h"
 

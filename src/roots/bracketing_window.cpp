@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common window of the two bracketing methods (bisection, regula falsi): bounds A and B,
 // the sign condition f(A)*f(B) < 0, and the final bounds among the results.
 #include "roots/bracketing_window.h"

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency window: the method's root against the true root, as a percentage.
 #include "roots/efficiency_window.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 
-#include "roots/roots_windows.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
 #include "common/message_box.h"
@@ -13,6 +13,7 @@
 #include "roots/engine/efficiency.h"
 #include "roots/newton_window.h"
 #include "roots/regula_falsi_window.h"
+#include "roots/roots_windows.h"
 #include "roots/secant_window.h"
 
 namespace nm {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency window: the method's root against the true root, as a percentage.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one equation of the roots chapter: its coefficients, its ready state and its evaluation.
 #include "roots/equation_model.h"
 

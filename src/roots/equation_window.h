@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation entry window, where the one equation the root finders share is typed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Newton-Raphson graph: the equation over the starting interval, stepped from the graph with
 // F3.
 #pragma once

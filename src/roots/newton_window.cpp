@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Newton-Raphson window: iterates x - f(x)/f'(x) on the shared polynomial from one X0.
 #include "roots/newton_window.h"
 

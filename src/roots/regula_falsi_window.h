@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regula falsi window: narrows a bracketing interval [A, B] by the chord's zero.
 #pragma once
 

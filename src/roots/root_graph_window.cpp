@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four root-finding graphs share: curve over the starting interval, marks, stepping.
 #include "roots/root_graph_window.h"
 

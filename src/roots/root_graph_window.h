@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four root-finding graphs share: the equation over the starting interval, the starting
 // marks, and stepping the owning method window from the graph.
 #pragma once
@@ -26,9 +27,9 @@ struct RootGraphProfile {
     const char* objectName;
     QString caption;
     QString chartTitle;
-    const char* methodMenu;                // the "Μέθοδος" pop-up
-    const char* solveItem;                 // its "Επίλυση μεθόδου..." command, F3
-    const char* viewMenu;                  // the "Προβολή" pop-up
+    const char* methodMenu;        // the "Μέθοδος" pop-up
+    const char* solveItem;         // its "Επίλυση μεθόδου..." command, F3
+    const char* viewMenu;          // the "Προβολή" pop-up
     std::vector<int> resultFields; // emptied when a graph is created
     // The interval: [lowerField, upperField], or [-X0, X0] with X0 from lowerField.
     int lowerField = 0;

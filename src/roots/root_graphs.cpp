@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphs of the four root-finding windows: each request opens a new graph window owned by
 // its method window, draws the equation over the starting interval and steps the method.
 #include "roots/root_graphs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared base of the four root-finding windows (bisection, regula falsi, secant, Newton).
 #include "roots/root_window.h"
 
@@ -94,29 +95,27 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
         w->setEnabled(false);
 
     // Menus.
-    BuildStandardMenus({.methodMenu = "MethodMenu",
-                        .returnItem = "N8",
-                        .chapterMenu = "Form2",
-                        .exitItem = "N4",
-                        .helpMenu = "HelpMenu",
-                        .methodHelpItem = "N10",
-                        .usageHelpItem = "N11",
-                        .aboutItem = "N5",
-                        .descriptionPage = setup.descriptionPage,
-                        .usagePage = setup.usagePage},
-                       [this, &setup](QMenu* method) {
-                           N2 = AddCommand(method, "N2", QStringLiteral("Εισαγωγή συνάρτησης..."),
-                                           {}, [] {
-                                               if (EquationEntry* entry = TheEquationEntry())
-                                                   entry->OpenEntry();
-                                           });
-                           N3 = AddCommand(method, "N3", setup.graphCaption,
-                                           QKeySequence(Qt::CTRL | Qt::Key_G),
-                                           [this] { OpenGraph(); });
-                           N7 = AddCommand(method, "N7",
-                                           QStringLiteral("  Αποδοτικότητα μεθόδου..."), {},
-                                           [] { BringForward(ProgramWindow("EfficiencyForm")); });
-                       });
+    BuildStandardMenus(
+        {.methodMenu = "MethodMenu",
+         .returnItem = "N8",
+         .chapterMenu = "Form2",
+         .exitItem = "N4",
+         .helpMenu = "HelpMenu",
+         .methodHelpItem = "N10",
+         .usageHelpItem = "N11",
+         .aboutItem = "N5",
+         .descriptionPage = setup.descriptionPage,
+         .usagePage = setup.usagePage},
+        [this, &setup](QMenu* method) {
+            N2 = AddCommand(method, "N2", QStringLiteral("Εισαγωγή συνάρτησης..."), {}, [] {
+                if (EquationEntry* entry = TheEquationEntry())
+                    entry->OpenEntry();
+            });
+            N3 = AddCommand(method, "N3", setup.graphCaption, QKeySequence(Qt::CTRL | Qt::Key_G),
+                            [this] { OpenGraph(); });
+            N7 = AddCommand(method, "N7", QStringLiteral("  Αποδοτικότητα μεθόδου..."), {},
+                            [] { BringForward(ProgramWindow("EfficiencyForm")); });
+        });
     N8 = findChild<QAction*>(QStringLiteral("N8"));
     N4 = findChild<QAction*>(QStringLiteral("N4"));
     N10 = findChild<QAction*>(QStringLiteral("N10"));

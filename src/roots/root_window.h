@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared base of the four root-finding windows (bisection, regula falsi, secant, Newton).
 #pragma once
 
@@ -32,8 +33,8 @@ struct RootWindowSetup {
     QString iterationsCaption; // Label14: "Αριθμός επαναλήψεων :" ...
     QString rootCaption;       // Label1: "Εξαγόμενη ρίζα:" ...
     QString graphCaption; // N3: "Γραφική παράσταση..." (secant: "...Παράσταση...")
-    QString descriptionPage; // F1 help page
-    QString usagePage;       // Ctrl+F1 help page
+    QString descriptionPage;      // F1 help page
+    QString usagePage;            // Ctrl+F1 help page
     bool needsDerivative = false; // the method evaluates f' as well as f
 };
 

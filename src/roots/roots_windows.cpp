@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide instances of the roots chapter's windows, created by the window set.
 #include "roots/roots_windows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secant window: follows secants from two starting values X0 and X1.
 #pragma once
 

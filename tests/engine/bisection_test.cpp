@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bisection engine: whole runs, stepped runs read back through their texts, edge cases.
 #include <gtest/gtest.h>
 

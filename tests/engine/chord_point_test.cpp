@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord point: its evaluation order and its use as the point of both chord methods.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-step curve sampling, the per-column reduction and the chart's axis range rules.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strict diagonal dominance by rows: the verdict, its message and where the test stops.
 #include <cfloat>
 #include <gtest/gtest.h>
@@ -44,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       1},
         DominanceCase{"SingleNonZero", {{-0.5}}, true, -1},
         DominanceCase{"SingleZero", {{0}}, false, 0}),
-    [](const testing::TestParamInfo<DominanceCase>& tested) { return std::string(tested.param.name); });
+    [](const testing::TestParamInfo<DominanceCase>& tested) {
+        return std::string(tested.param.name);
+    });
 
 TEST(DominanceOverflow, AnOverflowingRowSumIsAFault) {
     const nm::SquareMatrix a{{DBL_MAX, DBL_MAX, DBL_MAX}, {0, 1, 0}, {0, 0, 1}};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency of a method's root against the true root.
 #include <gtest/gtest.h>
 

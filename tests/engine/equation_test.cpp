@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaluating the shared equation: sums, powers, the trigonometric form, conversions, the slope.
 #include <gtest/gtest.h>
 

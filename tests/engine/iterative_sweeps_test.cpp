@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jacobi and Gauss-Seidel sweeps and runs: evaluation order, sweep counts, guard, convergence.
 #include <cfloat>
 #include <cstdint>

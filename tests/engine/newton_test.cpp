@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Newton-Raphson engine: iterates, limits, the zero derivative, stepped runs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number format, the text checks, the conversions and the checked operations.
 #include <gtest/gtest.h>
 

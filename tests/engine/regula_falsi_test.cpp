@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regula falsi engine: chord points, whole and stepped runs, the shared bracketing rules.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the root-finding engine tests: equations from coefficient texts.
 #pragma once
 

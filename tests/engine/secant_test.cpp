@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secant engine: the kept pair of points, whole and stepped runs, equal function values.
 #include <gtest/gtest.h>
 

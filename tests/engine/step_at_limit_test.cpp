@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A step asked at a count that already reached the limit, as a graph's next step after a
 // direct run that used up its iterations: nothing is computed and the limit's verdict follows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the bisection window does: its condition note, the halving in both run modes, and a
 // step that starts from what the fields show.
 #include <QAction>
@@ -9,10 +10,10 @@
 
 #include "app/window_set.h"
 #include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
 #include "roots/bisection_window.h"
 #include "roots/equation_model.h"
 #include "roots/equation_window.h"
+#include "roots/roots_windows.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"

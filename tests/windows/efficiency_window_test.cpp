@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The efficiency window: the percentage, its refusals and faults, the copied root, closing.
 #include <QLineEdit>
 #include <QPushButton>
@@ -5,11 +6,11 @@
 
 #include "app/window_set.h"
 #include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
 #include "roots/bisection_window.h"
 #include "roots/efficiency_window.h"
 #include "roots/newton_window.h"
 #include "roots/regula_falsi_window.h"
+#include "roots/roots_windows.h"
 #include "roots/secant_window.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"

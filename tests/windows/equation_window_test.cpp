@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation entry window: type, order, coefficients, acceptance, cancel, the ready notice.
 #include <QLabel>
 #include <QLineEdit>
@@ -8,12 +9,12 @@
 #include <cmath>
 
 #include "app/window_set.h"
-#include "roots/equation_model.h"
-#include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
 #include "common/engine/number_text.h"
+#include "linear/linear_windows.h"
+#include "roots/equation_model.h"
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
+#include "roots/roots_windows.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"

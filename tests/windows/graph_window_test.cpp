@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window base on its own: mark labels, automatic scaling and a long curve cancelled.
 #include <QApplication>
 #include <QProgressDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's page choice and its guard of the help folder, and the About window.
 #include <QAction>
 #include <QApplication>
@@ -12,10 +13,10 @@
 #include "app/help_viewer.h"
 #include "app/splash_window.h"
 #include "app/window_set.h"
+#include "common/picture_label.h"
 #include "common/window_lookup.h"
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
-#include "common/picture_label.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 

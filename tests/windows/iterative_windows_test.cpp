@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Jacobi and Gauss-Seidel windows: size step, run checks, verdicts, sweeps, results, menus.
 #include <QAction>
 #include <QApplication>
@@ -11,10 +12,10 @@
 
 #include "app/chapter_menus.h"
 #include "app/window_set.h"
-#include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
+#include "linear/linear_windows.h"
+#include "roots/roots_windows.h"
 #include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"

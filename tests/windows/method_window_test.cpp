@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared method-window pieces: plain-letter return key, closing rule, guarded handlers.
 #include <QAction>
 #include <QLineEdit>

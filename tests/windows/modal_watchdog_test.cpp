@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test main's guards: an unanswered modal window fails the test instead of hanging it, a
 // declared one is left alone, and a test program started by hand runs offscreen.
 #include <QDialog>

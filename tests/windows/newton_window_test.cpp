@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the Newton-Raphson window does: its start values, its refusals of lines and
 // trigonometric equations, direct and stepped runs, "Τυχαία" and its graph refusal.
 #include <QAction>
@@ -7,11 +8,11 @@
 #include <QtTest>
 
 #include "app/window_set.h"
-#include "roots/equation_model.h"
 #include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
+#include "roots/equation_model.h"
 #include "roots/equation_window.h"
 #include "roots/newton_window.h"
+#include "roots/roots_windows.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the regula falsi window does: its captions, and the chord points in both run modes.
 #include <QAction>
 #include <QLabel>
@@ -6,10 +7,10 @@
 #include <QtTest>
 
 #include "app/window_set.h"
-#include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
 #include "common/message_box.h"
+#include "linear/linear_windows.h"
 #include "roots/regula_falsi_window.h"
+#include "roots/roots_windows.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"

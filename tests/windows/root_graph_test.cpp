@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root-finding graphs driving their method windows: creation, activation, marks, stepping,
 // life cycle, grid and refused ranges.
 #include <QAction>
@@ -15,14 +16,14 @@
 #include <memory>
 
 #include "app/window_set.h"
-#include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
 #include "common/engine/curve_sampling.h"
+#include "linear/linear_windows.h"
 #include "roots/bisection_graph_window.h"
 #include "roots/equation_window.h"
 #include "roots/newton_graph_window.h"
 #include "roots/regula_falsi_graph_window.h"
 #include "roots/root_graphs.h"
+#include "roots/roots_windows.h"
 #include "roots/secant_graph_window.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"
@@ -318,8 +319,8 @@ class RootGraphTest : public QObject {
         QTest::addColumn<void*>("open");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("bisection")
-            << "Form3" << reinterpret_cast<void*>(&OpenBisectionGraph) << "0" << "2";
+        QTest::newRow("bisection") << "Form3" << reinterpret_cast<void*>(&OpenBisectionGraph) << "0"
+                                   << "2";
         QTest::newRow("newton") << "Form7" << reinterpret_cast<void*>(&OpenNewtonGraph) << "1"
                                 << QString();
     }
@@ -331,8 +332,8 @@ class RootGraphTest : public QObject {
         const QByteArray name = owner.toLatin1(); // the driver keeps the name's characters
         RootWindowDriver driver(name.constData());
         AcceptPolynomial(kParabola);
-        driver.Prepare(first, second.isNull() ? std::nullopt : std::optional<QString>(second),
-                       "10", "0,001", true);
+        driver.Prepare(first, second.isNull() ? std::nullopt : std::optional<QString>(second), "10",
+                       "0,001", true);
         driver.Button("Button3")->click();
         RootGraphWindow* graph = OpenNew(driver.Window(), reinterpret_cast<OpenFunction>(open));
         QVERIFY(graph);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four root-finding windows share, tested once per window: the common captions, the
 // menu, confirmation, start, stepping, clearing, check boxes, activation and hiding.
 #include <QAction>
@@ -13,9 +14,9 @@
 #include "app/chapter_menus.h"
 #include "app/window_set.h"
 #include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
 #include "roots/equation_window.h"
 #include "roots/root_window.h"
+#include "roots/roots_windows.h"
 #include "support/modal_watchdog.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"

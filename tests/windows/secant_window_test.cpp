@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the secant window does: its controls, the kept pair in both run modes, and its faults.
 #include <QAction>
 #include <QLabel>
@@ -6,9 +7,9 @@
 #include <QtTest>
 
 #include "app/window_set.h"
+#include "common/message_box.h"
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
-#include "common/message_box.h"
 #include "roots/secant_window.h"
 #include "support/root_test_support.h"
 #include "support/test_main.h"

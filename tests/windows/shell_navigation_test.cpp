@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navigation: the main menu's hover list and chapter clicks, the chapter menus, the method
 // windows' return commands and the closing rule.
 #include <QAction>
@@ -13,10 +14,10 @@
 #include "app/splash_window.h"
 #include "app/window_set.h"
 #include "common/panel_colours.h"
+#include "common/picture_label.h"
 #include "common/window_lookup.h"
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
-#include "common/picture_label.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 

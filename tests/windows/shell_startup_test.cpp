@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the window set's creation order, the lone splash, and the splash timer's hand-over.
 #include <QApplication>
 #include <QPointer>
@@ -8,10 +9,10 @@
 #include "app/main_menu.h"
 #include "app/splash_window.h"
 #include "app/window_set.h"
+#include "common/picture_label.h"
 #include "common/window_lookup.h"
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
-#include "common/picture_label.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 

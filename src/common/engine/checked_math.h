@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point operations that report division by zero, invalid operations and overflow.
 #pragma once
 
@@ -12,9 +13,15 @@ inline constexpr const char* kDivisionByZero = "Floating point division by zero"
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
 inline constexpr const char* kOverflow = "Floating point overflow";
 
-[[noreturn]] inline void RaiseDivisionByZero() { throw FloatingPointError(kDivisionByZero); }
-[[noreturn]] inline void RaiseInvalidOperation() { throw FloatingPointError(kInvalidOperation); }
-[[noreturn]] inline void RaiseOverflow() { throw FloatingPointError(kOverflow); }
+[[noreturn]] inline void RaiseDivisionByZero() {
+    throw FloatingPointError(kDivisionByZero);
+}
+[[noreturn]] inline void RaiseInvalidOperation() {
+    throw FloatingPointError(kInvalidOperation);
+}
+[[noreturn]] inline void RaiseOverflow() {
+    throw FloatingPointError(kOverflow);
+}
 
 // Checks the result of an operation on the given operands: a NaN made from non-NaN operands is
 // an invalid operation, an infinity made from finite operands an overflow. Underflow and loss
@@ -45,9 +52,15 @@ inline double CheckedDiv(double a, double b) {
     return CheckResult(a / b, {a, b});
 }
 
-inline double CheckedMul(double a, double b) { return CheckResult(a * b, {a, b}); }
-inline double CheckedAdd(double a, double b) { return CheckResult(a + b, {a, b}); }
-inline double CheckedSub(double a, double b) { return CheckResult(a - b, {a, b}); }
+inline double CheckedMul(double a, double b) {
+    return CheckResult(a * b, {a, b});
+}
+inline double CheckedAdd(double a, double b) {
+    return CheckResult(a + b, {a, b});
+}
+inline double CheckedSub(double a, double b) {
+    return CheckResult(a - b, {a, b});
+}
 
 inline double CheckedPow(double x, double y) {
     if (x == 0.0 && y < 0.0)
@@ -69,6 +82,8 @@ inline double CheckedLog(double x) {
     return CheckResult(std::log(x), {x});
 }
 
-inline double CheckedExp(double x) { return CheckResult(std::exp(x), {x}); }
+inline double CheckedExp(double x) {
+    return CheckResult(std::exp(x), {x});
+}
 
 } // namespace nm

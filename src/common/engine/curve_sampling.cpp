@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curves for the graph windows: fixed-step sampling and per-column reduction.
 #include "common/engine/curve_sampling.h"
 

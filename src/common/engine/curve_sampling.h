@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curves for the graph windows: fixed-step sampling of a function and the per-column reduction
 // that draws millions of samples with the same picture.
 #pragma once

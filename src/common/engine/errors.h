@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults the engines report, each carrying the exact text its message box shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axis ranges of the graph windows: setting an end against the other, automatic scaling.
 #include "common/engine/graph_axes.h"
 

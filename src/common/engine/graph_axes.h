@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axis ranges of the graph windows: their limits, the rules for setting an end, and
 // automatic scaling.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers held as text: character checks, text-to-number conversions and the number format.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jacobi and Gauss-Seidel iteration: the diagonal dominance test, one sweep of each method, a run.
 #pragma once
 

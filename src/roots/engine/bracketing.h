@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loop shared by the bracketing methods (bisection, regula falsi); only the point differs.
 #pragma once
 

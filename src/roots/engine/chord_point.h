@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord point shared by regula falsi and the secant method.
 #pragma once
 

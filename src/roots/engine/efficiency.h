@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How close a method's root comes to the true root, as a percentage.
 #pragma once
 

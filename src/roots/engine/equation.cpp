@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared equation of the root-finding methods: a polynomial of order 1 to 7 or the
 // trigonometric form, evaluated from the texts of its coefficient fields.
 #include "roots/engine/equation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended-precision intermediates of the root-finding arithmetic and their store to double.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the iteration loops of the root-finding engines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Newton-Raphson method: whole runs and single steps from one starting value.
 #include "roots/engine/newton.h"
 

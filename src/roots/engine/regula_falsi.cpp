@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regula falsi method: whole runs and single steps on a bracketing interval.
 #include "roots/engine/regula_falsi.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four root-finding methods report: the evaluated function, the verdicts and their
 // texts, the run observer, and the step and run results of the bracketing methods.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The secant method: whole runs and single steps from two starting values.
 #pragma once
 

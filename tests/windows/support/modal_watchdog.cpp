@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard against modal windows nobody answers: finds them, reports them and closes them.
 #include "modal_watchdog.h"
 
@@ -5,7 +6,6 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
-
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard against modal windows nobody answers: finds them, reports them and closes them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the root-finding window tests: the equation entry, the settings step, lookups.
 #include "root_test_support.h"
 
@@ -6,13 +7,12 @@
 #include <QtTest>
 
 #include "app/window_set.h"
-#include "roots/equation_model.h"
 #include "common/window_lookup.h"
 #include "linear/linear_windows.h"
-#include "roots/roots_windows.h"
+#include "roots/equation_model.h"
 #include "roots/equation_window.h"
 #include "roots/root_window.h"
-
+#include "roots/roots_windows.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the root-finding window tests: the equation entry, the settings step, lookups.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main function of every window test: offscreen by default, and no hang on a modal window.
 #include "test_main.h"
 
@@ -5,7 +6,6 @@
 #include <cstdio>
 
 #include "support/modal_watchdog.h"
-
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the window tests: recorded message boxes, terminate requests, lookups.
 #include "window_test_support.h"
 
@@ -16,7 +17,9 @@ MessageRecorder::MessageRecorder() {
     });
 }
 
-MessageRecorder::~MessageRecorder() { nm::SetMessageHandler({}); }
+MessageRecorder::~MessageRecorder() {
+    nm::SetMessageHandler({});
+}
 
 QStringList MessageRecorder::Texts() const {
     QStringList texts;
@@ -29,7 +32,9 @@ TerminateRecorder::TerminateRecorder() {
     nm::SetTerminateHandler([this] { ++count; });
 }
 
-TerminateRecorder::~TerminateRecorder() { nm::SetTerminateHandler({}); }
+TerminateRecorder::~TerminateRecorder() {
+    nm::SetTerminateHandler({});
+}
 
 void EnsureWindowSet() {
     QApplication::setQuitOnLastWindowClosed(false);
