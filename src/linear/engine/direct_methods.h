@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The direct methods on grids of texts: Gauss, pivoting, Doolittle, Cholesky, tridiagonal, |A|,
-// Inv(A), x.
+// The direct methods on grids of texts: factorisations, determinant, inverse, solution, fractions.
 #pragma once
 
 #include <exception>
