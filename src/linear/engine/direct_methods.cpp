@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
@@ -200,7 +201,9 @@ FactorRun PrepareRun(DirectMethod method, DirectGrids& g) {
 namespace {
 
 StepOutcome PerformStep(FactorRun& run, DirectGrids& g) {
-    const int k = run.nextStep;
+    // The step counts as made before it runs, as the press counter does: after a fault the
+    // next press goes on with the following step.
+    const int k = run.nextStep++;
     StepOutcome outcome;
     switch (run.method) {
     case DirectMethod::Gauss:
@@ -216,7 +219,6 @@ StepOutcome PerformStep(FactorRun& run, DirectGrids& g) {
         TridiagonalFactors(g);
         break;
     }
-    ++run.nextStep;
     if (outcome.zeroPivot)
         run.zeroPivotMet = true;
     if (outcome.ended)
@@ -229,6 +231,8 @@ void Note(PressOutcome& press, const StepOutcome& step) {
         press.messages.push_back(*step.message);
     if (step.zeroPivot)
         press.zeroPivot = true;
+    if (step.fault)
+        std::rethrow_exception(step.fault);
 }
 
 void Complete(PressOutcome& press, DirectMethod method, DirectGrids& g) {

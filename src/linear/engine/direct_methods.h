@@ -200,11 +200,15 @@ PressOutcome StepPress(FactorRun& run, DirectGrids& g);
 // or Cholesky step ended the factorisation.
 PressOutcome DirectPress(FactorRun& run, DirectGrids& g);
 
-// The single steps, for a caller that drives them itself; k from 1. They throw faults.
+// The single steps, for a caller that drives them itself; k from 1. They throw faults, but for
+// the one case in `fault`.
 struct StepOutcome {
     std::optional<DirectMessage> message;
     bool zeroPivot = false; // Gauss: status "1"; the step went on with the multipliers in L
     bool ended = false;     // Doolittle, Cholesky: the factorisation ends here
+    // Gauss: a fault met after the zero pivot's message became due, in the rest of the step;
+    // the caller shows the message, then raises it. Any other fault is thrown.
+    std::exception_ptr fault;
 };
 StepOutcome GaussStep(int k, bool zeroPivotMetBefore, DirectGrids& g);
 StepOutcome DoolittleStep(int k, DirectGrids& g);

@@ -11,6 +11,18 @@ namespace nm {
 using direct::Store;
 using direct::Value;
 
+namespace {
+
+// A step that ends the factorisation with its message.
+StepOutcome Ending(const DirectMessage& message) {
+    StepOutcome outcome;
+    outcome.message = message;
+    outcome.ended = true;
+    return outcome;
+}
+
+} // namespace
+
 StepOutcome DoolittleStep(int k, DirectGrids& g) {
     const int n = g.Size();
     const int p = k - 1;
@@ -34,7 +46,7 @@ StepOutcome DoolittleStep(int k, DirectGrids& g) {
             s = CheckedSub(s, CheckedMul(Value(g.l, r, j), Value(g.u, j, p)));
         const double divisor = Value(g.u, p, p);
         if (divisor == 0.0)
-            return {k == 1 ? kDoolittleFirstZeroDivisor : kDoolittleZeroDivisor, false, true};
+            return Ending(k == 1 ? kDoolittleFirstZeroDivisor : kDoolittleZeroDivisor);
         Store(g.l, r, p, CheckedDiv(CheckedAdd(Value(g.a, r, p), s), divisor));
     }
     return {};
@@ -62,7 +74,7 @@ StepOutcome CholeskyStep(int k, DirectGrids& g) {
     const double radicand = CheckedAdd(Value(g.a, p, p), s);
     // A radicand of exactly 0 is taken; the division by the zero diagonal reports it below.
     if (radicand < 0.0)
-        return {kCholeskyNotPositiveDefinite, false, true};
+        return Ending(kCholeskyNotPositiveDefinite);
     StoreMirrored(g, p, p, CheckedSqrt(radicand));
     for (int r = p + 1; r < n; ++r) {
         double t = 0.0;
@@ -70,7 +82,7 @@ StepOutcome CholeskyStep(int k, DirectGrids& g) {
             t = CheckedSub(t, CheckedMul(Value(g.u, j, p), Value(g.l, r, j)));
         const double divisor = Value(g.l, p, p);
         if (divisor == 0.0)
-            return {kCholeskyZeroDivisor, false, true};
+            return Ending(kCholeskyZeroDivisor);
         StoreMirrored(g, r, p, CheckedDiv(CheckedAdd(Value(g.a, r, p), t), divisor));
     }
     return {};

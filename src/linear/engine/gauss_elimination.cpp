@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gauss elimination step by step on the texts of L and U, and partial pivoting before it.
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "common/engine/checked_math.h"
@@ -36,12 +37,21 @@ StepOutcome GaussStep(int k, bool zeroPivotMetBefore, DirectGrids& g) {
         }
         direct::Store(g.l, i, p, CheckedDiv(direct::Value(g.u, i, p), pivot));
     }
-    for (int i = p + 1; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            const double product = CheckedMul(-direct::Value(g.l, i, p), direct::Value(g.u, p, j));
-            direct::Store(g.u, i, j, CheckedAdd(product, direct::Value(g.u, i, j)));
-            ClearIfSmall(g.u, i, j);
-        }
+    try {
+        for (int i = p + 1; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const double product =
+                    CheckedMul(-direct::Value(g.l, i, p), direct::Value(g.u, p, j));
+                direct::Store(g.u, i, j, CheckedAdd(product, direct::Value(g.u, i, j)));
+                ClearIfSmall(g.u, i, j);
+            }
+    } catch (const NumericError&) {
+        // The zero pivot's message was due before this fault; it must not be lost with it.
+        if (!outcome.zeroPivot)
+            throw;
+        outcome.fault = std::current_exception();
+        return outcome;
+    }
     // The clean-up sweeps the whole of U, so entries of rows already finished, and of the
     // matrix as typed, are cleared too; after a zero pivot it is left out for the rest of the
     // run, the current step included.
