@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/engine/number_text.h"
-#include "linear/engine/direct_methods.h"
+#include "direct/engine/direct_methods.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/engine/checked_math.h"
-#include "linear/engine/direct_methods.h"
+#include "direct/engine/direct_methods.h"
 
 namespace {
 

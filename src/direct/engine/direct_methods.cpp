@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The direct methods' grids, checks, labels and captions, and the presses that drive a run.
-#include "linear/engine/direct_methods.h"
+#include "direct/engine/direct_methods.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
-#include "linear/engine/direct_cells.h"
+#include "direct/engine/direct_cells.h"
 
 namespace nm {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/engine/number_text.h"
-#include "linear/engine/direct_methods.h"
+#include "direct/engine/direct_methods.h"
 
 namespace nm::direct {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "common/engine/checked_math.h"
-#include "linear/engine/direct_cells.h"
-#include "linear/engine/direct_methods.h"
+#include "direct/engine/direct_cells.h"
+#include "direct/engine/direct_methods.h"
 
 namespace nm {
 

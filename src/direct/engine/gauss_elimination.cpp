@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/engine/checked_math.h"
-#include "linear/engine/direct_cells.h"
-#include "linear/engine/direct_methods.h"
+#include "direct/engine/direct_cells.h"
+#include "direct/engine/direct_methods.h"
 
 namespace nm {
 
