@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Retakes the README's screenshots: each window brought to a telling state and grabbed to a PNG.
+//
+// Run under a real window system (Xvfb will do) so that fonts and styles are those a student
+// sees: `xvfb-run -a -s "-screen 0 1366x768x24" build/take_screenshots docs/screenshots`.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/app_style.h"
+#include "app/chapter_menus.h"
+#include "app/main_menu.h"
+#include "app/splash_window.h"
+#include "app/window_set.h"
+#include "common/graph_window.h"
+#include "common/message_box.h"
+#include "linear/jacobi_window.h"
+#include "linear/linear_windows.h"
+#include "roots/bisection_window.h"
+#include "roots/equation_window.h"
+#include "roots/newton_window.h"
+#include "roots/root_graph_window.h"
+#include "roots/root_graphs.h"
+#include "roots/roots_windows.h"
+
+using namespace nm;
+
+namespace {
+
+QString outputFolder;
+
+void Settle(int ms = 300) {
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.start(ms);
+    while (wait.isActive())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The window's own area, without the frame the window system draws around it.
+void Save(QWidget* window, const char* file) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    Settle();
+    const QString path = QDir(outputFolder).filePath(QString::fromLatin1(file));
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+template <class T> T* Find(QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+void Type(QWidget* window, const char* name, const QString& text) {
+    if (auto* field = Find<QLineEdit>(window, name))
+        field->setText(text);
+}
+
+void EnterPolynomial(const QStringList& coefficients) {
+    static const char* const fields[8] = {"Edit1", "Edit2", "Edit3", "Edit4",
+                                          "Edit5", "Edit6", "Edit8", "Edit9"};
+    EXISOSEIS->show();
+    EXISOSEIS->BitBtn2Click();
+    EXISOSEIS->show();
+    Find<QListWidget>(EXISOSEIS, "ListBox1")->setCurrentRow(0);
+    EXISOSEIS->ListBox1Click();
+    EXISOSEIS->Button1Click();
+    Type(EXISOSEIS, "Edit7", QString::number(coefficients.size() - 1));
+    EXISOSEIS->Button2Click();
+    for (int i = 0; i < coefficients.size(); ++i)
+        Type(EXISOSEIS, fields[i], coefficients[i]);
+    EXISOSEIS->BitBtn1Click();
+}
+
+// The settings of a root-finding window, confirmed, in the chosen run mode.
+void Prepare(RootWindow* window, const QString& first, const QString& second, const QString& n,
+             const QString& eps, bool stepMode) {
+    window->show();
+    Settle(100);
+    Find<QCheckBox>(window, "CheckBox1")->setChecked(true);
+    Find<QCheckBox>(window, "CheckBox2")->setChecked(true);
+    Type(window, "Edit6", first);
+    if (!second.isNull())
+        Type(window, "Edit7", second);
+    Type(window, "Edit10", n);
+    Type(window, "Edit11", eps);
+    (stepMode ? window->StepRadio() : window->DirectRadio())->setChecked(true);
+    window->Button1Click();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // Verdict boxes would wait for a click: the pictures show the windows, not the boxes.
+    SetMessageHandler([](const QString&, const QString&, MessageIcon) {});
+    ApplyApplicationStyle();
+    CreateWindowSet();
+    Form1->hide();
+    // A pointer resting on a button would light it up.
+    QCursor::setPos(0, 0);
+
+    ASKHSEIS->show();
+    ASKHSEIS->Image2MouseMove();
+    Save(ASKHSEIS, "main_menu_hover.png");
+    ASKHSEIS->hide();
+
+    Save(Form2, "chapter_menu_roots.png");
+    Form2->hide();
+
+    // Bisection on x³ − 2x − 5 over [2, 3], run at once.
+    EnterPolynomial({"-5", "-2", "0", "1"});
+    Prepare(Form3, "2", "3", "100", "0,0001", false);
+    Form3->Button3Click();
+    Save(Form3, "bisection_window.png");
+
+    // Its graph on x² − 2 over [0, 2], three steps in.
+    Form3->Button2Click();
+    EnterPolynomial({"-2", "0", "1"});
+    Prepare(Form3, "0", "2", "100", "0,001", true);
+    const auto before = Form3->findChildren<RootGraphWindow*>();
+    OpenBisectionGraph(Form3);
+    Settle(1500);
+    for (RootGraphWindow* graph : Form3->findChildren<RootGraphWindow*>()) {
+        if (before.contains(graph))
+            continue;
+        for (int i = 0; i < 3; ++i)
+            graph->SolveClick();
+        Save(graph, "graph_bisection.png");
+        graph->close();
+    }
+    Form3->hide();
+
+    // The entry window reopened over an accepted cubic: its ready notice is on show.
+    EnterPolynomial({"-5", "-2", "0", "1"});
+    Save(EXISOSEIS, "equation_window.png");
+    EXISOSEIS->hide();
+
+    // Newton-Raphson from 2, two steps.
+    Prepare(Form7, "2", QString(), "100", "0,0000001", true);
+    Form7->Button3Click();
+    Form7->Button6Click();
+    Save(Form7, "newton_window.png");
+    Form7->hide();
+
+    // Jacobi on a diagonally dominant 7 × 7 system, 25 sweeps.
+    const QStringList a[7] = {
+        {"10", "-1", "2", "0", "1", "0", "0,5"}, {"-1", "11", "-1", "3", "0", "1", "0"},
+        {"2", "-1", "10", "-1", "2", "0", "1"},  {"0", "3", "-1", "8", "-2", "0", "0"},
+        {"1", "0", "2", "-2", "9", "1", "-1"},   {"0", "1", "0", "0", "1", "5", "-1"},
+        {"0,5", "0", "1", "0", "-1", "-1", "6"}};
+    const QStringList b{"17,75", "-25,5", "34", "-13,5", "13,25", "9,25", "-4,75"};
+    Form12->show();
+    Settle(100);
+    Type(Form12, "Edit1", "7");
+    Find<QPushButton>(Form12, "BitBtn1")->click();
+    for (int i = 0; i < 7; ++i) {
+        for (int j = 0; j < 7; ++j)
+            Type(Form12, qPrintable(QStringLiteral("A%1%2").arg(i + 1).arg(j + 1)), a[i][j]);
+        Type(Form12, qPrintable(QStringLiteral("X%1").arg(i + 1)), "0");
+        Type(Form12, qPrintable(QStringLiteral("B%1").arg(i + 1)), b[i]);
+    }
+    Type(Form12, "Edit3", "25");
+    Find<QPushButton>(Form12, "BitBtn2")->click();
+    Save(Form12, "jacobi_window.png");
+    Form12->hide();
+    return 0;
+}
