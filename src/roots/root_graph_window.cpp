@@ -25,6 +25,26 @@ nm::GraphSetup SetupOf(const RootGraphProfile& profile, nm::RootWindow* owner) {
 
 } // namespace
 
+RootGraphProfile BracketingGraphProfile(const char* objectName, const QString& caption,
+                                        const QString& chartTitle) {
+    return {
+        .objectName = objectName,
+        .caption = caption,
+        .chartTitle = chartTitle,
+        .methodMenu = "N1",
+        .solveItem = "N2",
+        .viewMenu = "N3",
+        .resultFields = {1, 2, 3, 4, 5},
+        .lowerField = 6,
+        .upperField = 7,
+        .symmetric = false,
+        .lowerMark = {.prefix = QStringLiteral("x1: "), .field = 6, .colour = kBoundMarkColour},
+        .upperMark = {.prefix = QStringLiteral("x2: "), .field = 7, .colour = kBoundMarkColour},
+        .stepMarks = {{.prefix = QStringLiteral("x1: "), .field = 4, .colour = kBoundMarkColour},
+                      {.prefix = QStringLiteral("x2: "), .field = 5, .colour = kBoundMarkColour},
+                      {.prefix = QStringLiteral("Ρίζα: "), .field = 1, .colour = kRootMarkColour}}};
+}
+
 RootGraphWindow::RootGraphWindow(const RootGraphProfile& profile, nm::RootWindow* owner)
     : GraphWindow(SetupOf(profile, owner)), profile_(profile) {
     if (owner) {

@@ -40,6 +40,11 @@ struct RootGraphProfile {
     std::vector<RootGraphMark> stepMarks; // added after each step, in this order
 };
 
+// The profile the two bracketing methods share: the interval [A, B] from Edit6 and Edit7, and after
+// each step the new bounds (Edit4, Edit5) and the new point (Edit1).
+RootGraphProfile BracketingGraphProfile(const char* objectName, const QString& caption,
+                                        const QString& chartTitle);
+
 // A root-finding graph. Its owner is the method window, which it drives through the owner's own
 // interface: its fields by number, its step-mode radio button, its confirm, start and next-step
 // buttons and their handlers. A profile naming a field the owner lacks is refused at creation.
