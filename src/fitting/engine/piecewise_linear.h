@@ -2,6 +2,7 @@
 // Piecewise linear interpolation: the segment lines, their texts, and the window's runs.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,14 +35,18 @@ struct PiecewiseRun {
 };
 PiecewiseRun RunPiecewiseLinear(const std::string& countText, const PointFields& fields);
 
-// The evaluation group, which reads the point fields again: kEvaluationPointMissing for an
-// empty x, kWrongEntry for a refused x or for an x outside every segment [x_i, x_{i+1}].
-// Every segment is tried, so at a shared knot the later segment's value is the one shown.
-// Point texts that are no numbers throw ConversionError.
+// The evaluation group, which reads the count and the point fields again: kEvaluationPointMissing
+// for an empty x, kWrongEntry for a refused x or for an x outside every segment [x_i, x_{i+1}].
+// Every segment is tried, so at a shared knot the later segment's value is the one shown. A
+// count or point text that is no number, or an arithmetic fault, stops the evaluation where it
+// happens: `valueText` keeps what an earlier segment already wrote and `fault` holds the error,
+// which the window raises after writing it.
 struct PiecewiseValue {
     std::optional<FitMessage> refusal;
-    std::string valueText;
+    std::optional<std::string> valueText;
+    std::exception_ptr fault;
 };
-PiecewiseValue EvaluatePiecewise(const PointFields& fields, int n, const std::string& xText);
+PiecewiseValue EvaluatePiecewise(const std::string& countText, const PointFields& fields,
+                                 const std::string& xText);
 
 } // namespace nm
