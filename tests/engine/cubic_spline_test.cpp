@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/engine/errors.h"
 #include "fitting/engine/cubic_spline.h"
 
 using namespace nm;
@@ -112,4 +113,8 @@ TEST(RunCubicSpline, RefusalsWriteNothing) {
               std::vector<FitMessage>{kCountNotWhole2To8});
     EXPECT_EQ(RunCubicSpline("2", PointFields{{"0", ""}, {"0", "1"}}).messages,
               std::vector<FitMessage>{kFieldsMissing});
+}
+
+TEST(NaturalSpline, OverflowingSlopeIsAFault) {
+    EXPECT_THROW(NaturalSpline({0, 1e-300, 2e-300}, {1e300, -1e300, 1e300}), FloatingPointError);
 }

@@ -106,3 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AddNewtonPoints, CountThatIsNoIntegerFailsInTheConversion) {
     EXPECT_THROW(AddNewtonPoints("", "2"), ConversionError);
 }
+
+TEST(BuildNewton, OverflowingDifferenceIsAFault) {
+    EXPECT_THROW(BuildNewton({0, 1e-300}, {1e300, -1e300}), FloatingPointError);
+}

@@ -45,8 +45,9 @@ CountCheck CheckNewtonCount(const std::string& text, CountStep step);
 // kCountNotWhole2To8); an empty text on "Εντάξει" is kWrongEntry.
 CountCheck CheckSegmentCount(const std::string& text, CountStep step);
 
-// The interpolation windows' member of the SignedDecimalCheck family on a non-empty text:
-// nothing when accepted, kWrongEntry when refused (one message per text).
+// The interpolation windows' member of the SignedDecimalCheck family: nothing when accepted,
+// kWrongEntry when refused (one message per text). Callers test for the empty text first; an
+// empty text throws IndexError, as reading its first character did.
 std::optional<FitMessage> InterpolationEntryCheck(const std::string& text);
 
 // How a window checks its points after the count.

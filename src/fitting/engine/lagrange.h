@@ -46,8 +46,11 @@ struct InterpolationRun {
 InterpolationRun RunLagrange(const std::string& countText, const PointFields& fields);
 
 // The evaluation group of the Lagrange and Newton windows: kWrongEntry for an empty or refused
-// text, otherwise the value of the polynomial built last in the general number format. An empty
-// polynomial (none built since the last reset) gives an empty text.
+// text, otherwise the value of the polynomial built last in the general number format. The
+// polynomial is summed over all its own terms, whatever the count field holds by now: a count
+// typed since the run would otherwise leave out the lowest terms and show a wrong value. An
+// empty polynomial (none built since the last reset, as after adding Newton points) gives an
+// empty text rather than a value of a polynomial that is not there.
 struct EvaluationRun {
     std::optional<FitMessage> refusal;
     std::string valueText;
