@@ -85,6 +85,24 @@ TEST(SignedDecimalCheck, FamilyEdges) {
     EXPECT_TRUE(SignedDecimalCheck("-2,5", kDirectMethodsEdges));
 }
 
+// The interpolation windows' member: the empty text is read at its first character.
+class InterpolationMemberTest : public ::testing::TestWithParam<CheckCase> {};
+TEST_P(InterpolationMemberTest, Accepts) {
+    EXPECT_EQ(SignedDecimalCheck(GetParam().text, kInterpolationEdges), GetParam().passes)
+        << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, InterpolationMemberTest,
+                         ::testing::Values(CheckCase{"-2,5", true}, CheckCase{"0", true},
+                                           CheckCase{"3,", true}, CheckCase{"-", true},
+                                           CheckCase{"2.5", false}, CheckCase{",5", false},
+                                           CheckCase{"-,5", false}, CheckCase{"1,2,3", false},
+                                           CheckCase{"5-", false}, CheckCase{"+3", false},
+                                           CheckCase{"1e5", false}, CheckCase{"1 2", false}));
+
+TEST(SignedDecimalCheck, InterpolationMemberReadsTheFirstCharacter) {
+    EXPECT_THROW(SignedDecimalCheck("", kInterpolationEdges), IndexError);
+}
+
 TEST(ParseFloat, AcceptsTheCommaForms) {
     EXPECT_EQ(ParseFloat("1,5"), 1.5);
     EXPECT_EQ(ParseFloat("3,"), 3.0);
