@@ -82,4 +82,10 @@ using KeepGoing = std::function<bool(double progress)>;
 // into their `abandoned` flag.
 struct RunAbandoned {};
 
+// How many evaluations an engine operation makes between two questions to KeepGoing.
+inline constexpr long long kEvaluationsPerQuestion = 4096;
+
+// Asks keepGoing, when there is one, and throws RunAbandoned on its refusal.
+void AskKeepGoing(const KeepGoing& keepGoing, double progress);
+
 } // namespace nm
