@@ -10,8 +10,6 @@
 namespace nm {
 
 inline constexpr int kIntegrandCount = 5;
-// The value of π the windows use for their π-form limits.
-inline constexpr double kPi = 3.141592653589793;
 
 // Integrands 1, 2 and 5 take their limits as p·π/q, integrands 3 and 4 as plain numbers.
 enum class LimitForm { PiFraction, Plain };

@@ -18,6 +18,9 @@ struct IntegrationMessage {
 };
 bool operator==(const IntegrationMessage& x, const IntegrationMessage& y);
 
+// The value of π the windows use for their π-form limits and points.
+inline constexpr double kPi = 3.141592653589793;
+
 inline constexpr const char* kIntegrationErrorTitle = "Σφάλμα";
 
 // The two panels of the trapezoid/Simpson window refuse a field that fails its check (or a

@@ -8,7 +8,6 @@
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
-#include "integration/engine/integrands.h"
 
 namespace nm {
 
@@ -81,11 +80,12 @@ void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccur
     double e = 1.0;
     double relative = 1.0;
     for (int r = 1; relative >= relativeAccuracy && e >= errorAccuracy && r < 12; ++r) {
-        rows.emplace_back();
-        std::vector<std::string>& row = rows.back();
         const double right = DerivativeFunction(k, CheckedAdd(x, h));
         const double left = DerivativeFunction(k, CheckedSub(x, h));
-        Store(row, Div(Sub(right, left), 2.0 * h));
+        const double central = Div(Sub(right, left), 2.0 * h);
+        rows.emplace_back();
+        std::vector<std::string>& row = rows.back();
+        Store(row, central);
         for (int c = 1; c <= r - 1; ++c) {
             const double here = Read(row[c - 1]);
             const double above = Read(rows[r - 2][c - 1]);
