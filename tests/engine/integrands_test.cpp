@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "common/engine/checked_math.h"
@@ -160,6 +161,11 @@ TEST(LimitFormOf, PiFormForFirstSecondAndFifth) {
     EXPECT_EQ(LimitFormOf(3), LimitForm::Plain);
     EXPECT_EQ(LimitFormOf(4), LimitForm::Plain);
     EXPECT_EQ(LimitFormOf(5), LimitForm::PiFraction);
+}
+
+TEST(Integrand, OnlyFiveExist) {
+    EXPECT_THROW(Integrand(0, 1.0, {}), std::out_of_range);
+    EXPECT_THROW(Integrand(6, 1.0, {}), std::out_of_range);
 }
 
 TEST(PiFormLimit, ZeroDenominatorIsAFault) {

@@ -3,6 +3,8 @@
 #include "integration/engine/integrands.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "common/engine/checked_math.h"
@@ -18,13 +20,12 @@ double NaturalLog(double y) {
     return CheckedDiv(CheckedLog(y), logE);
 }
 
-// The denominator of integrand 2, in the order of its formula.
+} // namespace
+
 double SecondDenominator(double x, double alpha) {
     const double twoAlphaCos = CheckedMul(CheckedMul(2.0, alpha), std::cos(x));
     return CheckedAdd(CheckedSub(1.0, twoAlphaCos), CheckedMul(alpha, alpha));
 }
-
-} // namespace
 
 LimitForm LimitFormOf(int k) {
     return k == 3 || k == 4 ? LimitForm::Plain : LimitForm::PiFraction;
@@ -107,7 +108,7 @@ double Integrand(int k, double x, const IntegrandParameters& parameters) {
     case 5:
         return CheckedMul(x, NaturalLog(CheckResult(std::sin(x), {x})));
     default:
-        return 0.0;
+        throw std::out_of_range("no integrand " + std::to_string(k));
     }
 }
 

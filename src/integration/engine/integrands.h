@@ -57,8 +57,12 @@ class IntegrandParameters {
 //   5: x · ln(sin x)
 // with ln(y) formed as log(y)/log(e), e = exp(1). Throws FloatingPointError for a division by
 // zero, an invalid operation (the logarithm of a negative number, 0/0) or an overflow, and
-// ConversionError for a parameter text that does not convert.
+// ConversionError for a parameter text that does not convert; std::out_of_range for a k outside
+// 1 … 5.
 double Integrand(int k, double x, const IntegrandParameters& parameters);
+
+// The denominator of integrand 2, ((1 − (2α)·cos x) + α·α), checked; both domain rules test it.
+double SecondDenominator(double x, double alpha);
 
 // The node x_i = i·h + X_α, rounded to double; checked.
 double Node(double lower, double h, long long i);

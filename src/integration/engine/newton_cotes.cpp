@@ -26,12 +26,6 @@ double WeightedSum(int k, double lower, double h, int n, const IntegrandParamete
     return sum;
 }
 
-// The limit texts after an exchange: the general number format of the values read.
-LimitFields Exchanged(double lowerP, double lowerQ, double upperP, double upperQ) {
-    return {FormatGeneral(upperP), FormatGeneral(upperQ), FormatGeneral(lowerP),
-            FormatGeneral(lowerQ)};
-}
-
 } // namespace
 
 double TrapezoidRule(int k, double lower, double h, int n, const IntegrandParameters& parameters,
@@ -73,7 +67,8 @@ CompositeRun RunCompositeRule(CompositeRule rule, const PanelFields& fields,
             return run;
         }
         if (CheckedDiv(upperP, upperQ) < CheckedDiv(lowerP, lowerQ)) {
-            const LimitFields swapped = Exchanged(lowerP, lowerQ, upperP, upperQ);
+            const LimitFields swapped{FormatGeneral(upperP), FormatGeneral(upperQ),
+                                      FormatGeneral(lowerP), FormatGeneral(lowerQ)};
             if (exchanged)
                 exchanged(swapped);
             lowerP = ParseFloat(swapped.lowerP);
@@ -88,9 +83,10 @@ CompositeRun RunCompositeRule(CompositeRule rule, const PanelFields& fields,
         run.lower = ParseFloat(limits.lowerP);
         run.upper = ParseFloat(limits.upperP);
         if (run.upper < run.lower) {
-            const LimitFields swapped = Exchanged(run.lower, 0.0, run.upper, 0.0);
+            const LimitFields swapped{FormatGeneral(run.upper), limits.lowerQ,
+                                      FormatGeneral(run.lower), limits.upperQ};
             if (exchanged)
-                exchanged({swapped.lowerP, limits.lowerQ, swapped.upperP, limits.upperQ});
+                exchanged(swapped);
             run.lower = ParseFloat(swapped.lowerP);
             run.upper = ParseFloat(swapped.upperP);
         }

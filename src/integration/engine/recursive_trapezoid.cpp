@@ -36,13 +36,10 @@ bool RecursiveDomainOk(int k, double lower, double upper, int n,
             const double offset = CheckedMul(static_cast<double>(2 * c - 1), h);
             const double x = CheckedAdd(offset, lower);
             switch (k) {
-            case 2: {
-                const double alpha = parameters.Alpha();
-                const double twoAlphaCos = CheckedMul(CheckedMul(2.0, alpha), std::cos(x));
-                if (CheckedAdd(CheckedSub(1.0, twoAlphaCos), CheckedMul(alpha, alpha)) == 0.0)
+            case 2:
+                if (SecondDenominator(x, parameters.Alpha()) == 0.0)
                     return false;
                 break;
-            }
             case 4:
                 if (!(x > 0.0) || offset == 0.0)
                     return false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <stdexcept>
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
@@ -69,7 +70,7 @@ double DerivativeFunction(int k, double x) {
         return c * c;
     }
     default:
-        return 0.0;
+        throw std::out_of_range("no function " + std::to_string(k));
     }
 }
 

@@ -20,7 +20,8 @@ inline constexpr int kRichardsonMaxRows = 11;
 //   3: cos x · cos x
 // Function 1 has no finite value at 0 and none within the double range close to it; there it
 // gives +INF instead of a fault, so that a table built near its pole shows INF and stops rather
-// than failing the run. Functions 2 and 3 throw FloatingPointError on overflow.
+// than failing the run. Function 2 throws FloatingPointError on overflow; a k outside 1 … 3
+// throws std::out_of_range.
 double DerivativeFunction(int k, double x);
 
 // Row r − 1 holds T(r, 1 … r) as texts in the general number format.
