@@ -112,7 +112,7 @@ double Integrand(int k, double x, const IntegrandParameters& parameters) {
     }
 }
 
-double Node(double lower, double h, long long i) {
+double IntegrationNode(double lower, double h, long long i) {
     return CheckedAdd(CheckedMul(static_cast<double>(i), h), lower);
 }
 
@@ -125,7 +125,7 @@ bool DomainOk(int k, double lower, double h, int n, const IntegrandParameters& p
             AskKeepGoing(keepGoing, static_cast<double>(i) / (n + 1));
         switch (k) {
         case 2:
-            if (SecondDenominator(Node(lower, h, i), parameters.Alpha()) == 0.0)
+            if (SecondDenominator(IntegrationNode(lower, h, i), parameters.Alpha()) == 0.0)
                 return false;
             break;
         case 4: {
@@ -135,7 +135,7 @@ bool DomainOk(int k, double lower, double h, int n, const IntegrandParameters& p
             break;
         }
         default:
-            if (!(std::sin(Node(lower, h, i)) >= 0.0))
+            if (!(std::sin(IntegrationNode(lower, h, i)) >= 0.0))
                 return false;
             break;
         }

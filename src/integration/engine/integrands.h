@@ -65,7 +65,7 @@ double Integrand(int k, double x, const IntegrandParameters& parameters);
 double SecondDenominator(double x, double alpha);
 
 // The node x_i = i·h + X_α, rounded to double; checked.
-double Node(double lower, double h, long long i);
+double IntegrationNode(double lower, double h, long long i);
 
 // The domain rule of the composite rules over the nodes i = 0 … n: integrand 2 needs a non-zero
 // denominator, integrand 4 needs (1 + X_α) + i·h > 0 and i·h + X_α ≠ 0, integrand 5 needs

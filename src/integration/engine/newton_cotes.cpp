@@ -20,7 +20,8 @@ double WeightedSum(int k, double lower, double h, int n, const IntegrandParamete
     for (long long i = 0; i <= n; ++i) {
         if (i % kEvaluationsPerQuestion == 0)
             AskKeepGoing(keepGoing, static_cast<double>(i) / (n + 1));
-        const double term = CheckedMul(Integrand(k, Node(lower, h, i), parameters), weight(i));
+        const double term =
+            CheckedMul(Integrand(k, IntegrationNode(lower, h, i), parameters), weight(i));
         sum = CheckedAdd(sum, term);
     }
     return sum;

@@ -48,7 +48,7 @@ void RombergTable(int k, double lower, double upper, double eps, int n,
         for (long long i = 1; i < nodes; i += 2) {
             if (++evaluations % kEvaluationsPerQuestion == 0)
                 AskKeepGoing(keepGoing, -1.0);
-            sum = CheckedAdd(sum, Integrand(k, Node(lower, h, i), parameters));
+            sum = CheckedAdd(sum, Integrand(k, IntegrationNode(lower, h, i), parameters));
         }
         rows.push_back({"", {}});
         const std::size_t row = rows.size() - 1;
