@@ -3,6 +3,7 @@
 #include "direct/direct_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -63,14 +64,34 @@ constexpr int kRightLeft = kMargin + kControlsWidth + kGap;
 constexpr int kRightWidth = kClientWidth - kMargin - kRightLeft;
 constexpr int kSolveGroupWidth = 452;
 
+// The grids use a font a point smaller than the window's, so that three bands of eight rows fit
+// a 768-pixel screen and eight fifteen-digit values fit side by side in the inverse.
+QFont GridFont() {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    else
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 int GridHeight() {
     // Nine rows of the grid's own height (the header row and eight data rows) and the frame.
-    const int row = QFontMetrics(QFont()).height() + 6;
+    const int row = QFontMetrics(GridFont()).height() + 6;
     return 9 * row + 6;
 }
 
+// Room for a horizontal scroll bar under a grid whose long values need it, so that it never
+// hides the last row.
+int ScrollBarRoom() {
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+constexpr int kSolveTitleRoom = 22;
+
 QSize ClientSize() {
-    return QSize(kClientWidth, 3 * GridHeight() + 2 * kGap + 2 * kMargin + 14);
+    return QSize(kClientWidth,
+                 3 * GridHeight() + ScrollBarRoom() + kSolveTitleRoom + 2 * kGap + 2 * kMargin);
 }
 
 QString Text(const char* utf8) {
@@ -100,6 +121,7 @@ MatrixGrid* MakeGrid(QWidget* parent, const char* name, const QString& caption,
                      MatrixGrid::Headers headers = MatrixGrid::Headers::Numbered) {
     auto* grid = new MatrixGrid(parent, headers);
     grid->setObjectName(QString::fromLatin1(name));
+    grid->setFont(GridFont());
     grid->SetCaption(caption);
     grid->SetEditable(editable);
     grid->setGeometry(geometry);
@@ -167,34 +189,36 @@ void TForm20::BuildControls() {
     Edit3 = MakeEdit(client, "Edit3", QRect(0, 0, 10, 10), true);
     Edit3->hide();
 
-    // First band: the matrix, and the system's right-hand side and solution.
-    const int band1 = kMargin;
+    // First band: the matrix, and the system's right-hand side and solution beside it, their
+    // grids level with the matrix under the group's title.
+    const int band1 = kMargin + kSolveTitleRoom;
     const int matrixWidth = kRightWidth - kSolveGroupWidth - kGap;
     StringGrid1 = MakeGrid(client, "StringGrid1", QStringLiteral("A"),
                            QRect(kRightLeft, band1, matrixWidth, gridHeight), true);
-    GroupBox4 = MakeGroup(
-        client, "GroupBox4", QStringLiteral("  Υπολογισμός γραμμικού συστήματος   ( Ax = b )  "),
-        QRect(kRightLeft + matrixWidth + kGap, band1 - 6, kSolveGroupWidth, gridHeight + 6));
-    const int vectorTop = 22;
-    const int vectorHeight = gridHeight - vectorTop - 4;
+    GroupBox4 = MakeGroup(client, "GroupBox4",
+                          QStringLiteral("  Υπολογισμός γραμμικού συστήματος   ( Ax = b )  "),
+                          QRect(kRightLeft + matrixWidth + kGap, kMargin - 2, kSolveGroupWidth,
+                                gridHeight + kSolveTitleRoom + 8));
+    const int vectorTop = kSolveTitleRoom + 2;
     StringGrid4 = MakeGrid(GroupBox4, "StringGrid4", QStringLiteral("b"),
-                           QRect(10, vectorTop, 130, vectorHeight), true);
+                           QRect(8, vectorTop, 126, gridHeight), true);
     StringGrid5 = MakeGrid(GroupBox4, "StringGrid5", QStringLiteral("x"),
-                           QRect(148, vectorTop, 176, vectorHeight), false);
+                           QRect(140, vectorTop, 196, gridHeight), false);
     Button3 = MakeButton(GroupBox4, "Button3", Text(kRunCaption),
-                         QRect(334, vectorTop + vectorHeight / 2 - 16, 108, 32));
+                         QRect(344, vectorTop + gridHeight / 2 - 16, 100, 32));
 
     // Second band: the factors.
     const int band2 = band1 + gridHeight + kGap;
     const int factorWidth = (kRightWidth - kGap) / 2;
+    const int factorHeight = gridHeight + ScrollBarRoom();
     StringGrid2 = MakeGrid(client, "StringGrid2", QStringLiteral("L"),
-                           QRect(kRightLeft, band2, factorWidth, gridHeight), false);
+                           QRect(kRightLeft, band2, factorWidth, factorHeight), false);
     StringGrid3 =
         MakeGrid(client, "StringGrid3", QStringLiteral("U"),
-                 QRect(kRightLeft + factorWidth + kGap, band2, factorWidth, gridHeight), false);
+                 QRect(kRightLeft + factorWidth + kGap, band2, factorWidth, factorHeight), false);
 
     // Third band: the inverse across the whole window.
-    const int band3 = band2 + gridHeight + kGap;
+    const int band3 = band2 + factorHeight + kGap;
     StringGrid6 = MakeGrid(client, "StringGrid6", QStringLiteral("Inv (A)"),
                            QRect(kMargin, band3, kClientWidth - 2 * kMargin, gridHeight), false);
     StringGrid7 = MakeGrid(client, "StringGrid7", QString(), QRect(0, 0, 10, 10), false,

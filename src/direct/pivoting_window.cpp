@@ -75,6 +75,8 @@ void TForm31::ShowPivoting(const PivotResult& pivoted, int n) {
     StringGrid1->SetTexts(pivoted.exchanged);
     StringGrid2->SetTexts(pivoted.permutation);
     FitGrids();
+    // "Εντάξει" is the one thing to do here; the grids are for reading.
+    BitBtn1->setFocus();
     show();
     raise();
     activateWindow();

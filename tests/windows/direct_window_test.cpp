@@ -143,10 +143,27 @@ class DirectWindowTest : public QObject {
         QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
     }
 
-    void windowFitsASmallScreen() {
-        const QSize frame = Form20->frameGeometry().size();
-        QVERIFY2(Form20->sizeHint().width() <= 1366, qPrintable(QString::number(frame.width())));
-        QVERIFY(Form20->sizeHint().height() <= 740);
+    // A student on a 1366×768 screen reads a whole 8×8 inverse of fifteen-digit values without
+    // scrolling sideways, in a window that leaves room for its title bar.
+    void eightByEightInverseFitsASmallScreen() {
+        QVERIFY(Form20->width() <= 1366);
+        QVERIFY(Form20->height() <= 700);
+        Rows a;
+        for (int i = 0; i < 8; ++i) {
+            QStringList row;
+            for (int j = 0; j < 8; ++j)
+                row << QString::number(i == j ? 10 + i : (i * 7 + j * 3) % 9 - 4);
+            a << row;
+        }
+        a[0][1] = QStringLiteral("-2,5");
+        Enter(a);
+        Form20->RadioButton1->click();
+        Form20->Button2->click();
+        QVERIFY(Form20->StringGrid6->Text(8, 8).size() >= 15);
+        QCOMPARE(Form20->StringGrid6->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(Form20->StringGrid6->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(Form20->StringGrid1->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(Form20->StringGrid2->verticalScrollBar()->maximum(), 0);
     }
 
     void sizeStep_data() {
