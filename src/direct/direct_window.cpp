@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -246,18 +247,24 @@ void TForm20::BuildControls() {
 
     // The grids report a selection from inside their mouse handling; the box waits until that
     // is over, so the grid never sees its own press again under a modal box.
-    const std::pair<MatrixGrid*, ShownGrid> inspected[] = {{StringGrid2, ShownGrid::L},
-                                                           {StringGrid3, ShownGrid::U},
-                                                           {StringGrid5, ShownGrid::X},
-                                                           {StringGrid6, ShownGrid::Inverse}};
-    for (const auto& [grid, shown] : inspected) {
+    for (const auto& [grid, shown] : InspectedGrids()) {
         connect(
             grid, &MatrixGrid::CellSelected, this,
             [this, shown = shown](int row, int column) {
                 RunGuarded([&] { CellInspection(shown, row, column); });
             },
             Qt::QueuedConnection);
+        // A click on the cell that is already the current one selects nothing new, yet the
+        // student asks to see it all the same.
+        grid->viewport()->installEventFilter(this);
     }
+}
+
+std::array<std::pair<MatrixGrid*, ShownGrid>, 4> TForm20::InspectedGrids() const {
+    return {{{StringGrid2, ShownGrid::L},
+             {StringGrid3, ShownGrid::U},
+             {StringGrid5, ShownGrid::X},
+             {StringGrid6, ShownGrid::Inverse}}};
 }
 
 void TForm20::BuildMenu() {
@@ -798,6 +805,24 @@ bool TForm20::eventFilter(QObject* watched, QEvent* event) {
             RunGuarded([this] { StringGrid1Enter(); });
     } else if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
         RunGuarded([this] { StringGrid1Click(); });
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        for (const auto& [grid, shown] : InspectedGrids()) {
+            if (watched != grid->viewport())
+                continue;
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const QModelIndex cell = grid->indexAt(press->position().toPoint());
+            // Header cells (row or column 0) are never inspected.
+            if (press->button() != Qt::LeftButton || !cell.isValid() || cell.row() < 1 ||
+                cell.column() < 1 || cell != grid->currentIndex())
+                break;
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown = shown, row = cell.row(), column = cell.column()] {
+                    RunGuarded([&] { CellInspection(shown, row, column); });
+                },
+                Qt::QueuedConnection);
+            break;
+        }
     }
     return MethodWindow::eventFilter(watched, event);
 }

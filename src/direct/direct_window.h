@@ -2,7 +2,9 @@
 // The direct methods window: size, matrix, method, run by steps or at once, |A|, Inv(A), A·x = b.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "common/method_window.h"
 #include "direct/engine/direct_methods.h"
@@ -109,6 +111,8 @@ class TForm20 : public MethodWindow {
     void BuildControls();
     void BuildMenu();
     QString MethodPage() const;
+    // The grids whose cells show in a box when selected, with the name their titles use.
+    std::array<std::pair<MatrixGrid*, ShownGrid>, 4> InspectedGrids() const;
     QString UsagePage() const;
 
     // The grids as the engine reads them, and back.

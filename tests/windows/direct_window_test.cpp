@@ -262,20 +262,39 @@ class DirectWindowTest : public QObject {
 
     void stepModeCaptions_data() {
         QTest::addColumn<QString>("method");
+        QTest::addColumn<Rows>("a");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("Gauss") << "RadioButton1"
-                               << QStringList{"0/2 Επόμενο ->", "1/2 Επόμενο ->", "2/2 Επόμενο ->"};
+        QTest::addColumn<Rows>("l");
+        QTest::addColumn<Rows>("u");
+        QTest::addColumn<QString>("determinant");
+        const Rows unitLower{{"1", "0", "0"}, {"2", "1", "0"}, {"4", "3", "1"}};
+        const Rows upper{{"2", "1", "1"}, {"0", "1", "1"}, {"0", "0", "2"}};
+        QTest::newRow("Gauss") << "RadioButton1" << kThreeByThree
+                               << QStringList{"0/2 Επόμενο ->", "1/2 Επόμενο ->", "2/2 Επόμενο ->"}
+                               << unitLower << upper << "4";
         QTest::newRow("Doolittle")
-            << "RadioButton2"
-            << QStringList{"0/3 Επόμενο ->", "1/3 Επόμενο ->", "2/3 Επόμενο ->", "3/3 Επόμενο ->"};
+            << "RadioButton2" << kThreeByThree
+            << QStringList{"0/3 Επόμενο ->", "1/3 Επόμενο ->", "2/3 Επόμενο ->", "3/3 Επόμενο ->"}
+            << unitLower << upper << "4";
+        QTest::newRow("Cholesky") << "RadioButton3"
+                                  << Rows{{"4", "2", "2"}, {"2", "5", "3"}, {"2", "3", "6"}}
+                                  << QStringList{"0/3 Επόμενο ->", "1/3 Επόμενο ->",
+                                                 "2/3 Επόμενο ->", "3/3 Επόμενο ->"}
+                                  << Rows{{"2", "0", "0"}, {"1", "2", "0"}, {"1", "1", "2"}}
+                                  << Rows{{"2", "1", "1"}, {"0", "2", "1"}, {"0", "0", "2"}}
+                                  << "64";
     }
 
     // The first press is the button's; the following steps are made with F5 while the button
     // stays disabled, and the last one brings the determinant and the inverse.
     void stepModeCaptions() {
         QFETCH(QString, method);
+        QFETCH(Rows, a);
         QFETCH(QStringList, captions);
-        Enter(kThreeByThree);
+        QFETCH(Rows, l);
+        QFETCH(Rows, u);
+        QFETCH(QString, determinant);
+        Enter(a);
         Child<QRadioButton>(Form20, method.toLatin1().constData())->click();
         Form20->CheckBox2->click();
         QVERIFY(Form20->N15->isChecked());
@@ -289,17 +308,81 @@ class DirectWindowTest : public QObject {
             QVERIFY(!Form20->Button2->isEnabled());
             const bool last = press == captions.size() - 1;
             QCOMPARE(Form20->CheckBox2->isEnabled(), last);
+            QCOMPARE(Form20->N15->isEnabled(), last);
             QCOMPARE(Form20->GroupBox4->isEnabled(), last);
             QCOMPARE(Form20->Edit2->text().isEmpty(), !last);
             QCOMPARE(Form20->PressCounter(), last ? 0 : press);
         }
-        QCOMPARE(GridRows(Form20->StringGrid3),
-                 (Rows{{"2", "1", "1"}, {"0", "1", "1"}, {"0", "0", "2"}}));
-        QCOMPARE(GridRows(Form20->StringGrid2),
-                 (Rows{{"1", "0", "0"}, {"2", "1", "0"}, {"4", "3", "1"}}));
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("4"));
+        QCOMPARE(GridRows(Form20->StringGrid2), l);
+        QCOMPARE(GridRows(Form20->StringGrid3), u);
+        QCOMPARE(Form20->Edit2->text(), determinant);
+        QVERIFY(!Form20->StringGrid6->Text(3, 3).isEmpty());
         QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
         QCOMPARE(recorder_->messages.size(), 0);
+    }
+
+    // A step that ends the factorisation ends the run: step mode may be changed again and the
+    // next press starts afresh.
+    void anEndedStepRunStartsAgain() {
+        Enter({{"1", "2"}, {"2", "1"}});
+        Form20->RadioButton3->click();
+        Form20->CheckBox2->click();
+        MessageRecorder& shown = Messages();
+        Form20->Button2->click();
+        PressRun();
+        QCOMPARE(shown.Texts(),
+                 QStringList{QStringLiteral("Τερματισμός μεθόδου.\nΜη θετικά ορισμένος πίνακας.")});
+        QCOMPARE(Form20->PressCounter(), 0);
+        QVERIFY(Form20->CheckBox2->isEnabled());
+        QVERIFY(!Form20->GroupBox4->isEnabled());
+        QVERIFY(Form20->Edit2->text().isEmpty());
+        QCOMPARE(Form20->StringGrid2->Text(2, 2), QStringLiteral("L (2 , 2)"));
+        PressRun();
+        QCOMPARE(Form20->Button2->text(), QStringLiteral("1/2 Επόμενο ->"));
+        QCOMPARE(Form20->StringGrid2->Text(2, 2), QStringLiteral("L (2 , 2)"));
+    }
+
+    void runRefusals_data() {
+        QTest::addColumn<Rows>("a");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("matrix incomplete") << Rows{{"1", "2"}, {"3", ""}} << kWrongDataText;
+        QTest::newRow("no method")
+            << Rows{{"1", "2"}, {"3", "4"}} << QStringLiteral("Επιλέξτε μέθοδο επίλυσης.");
+    }
+
+    void runRefusals() {
+        QFETCH(Rows, a);
+        QFETCH(QString, message);
+        Enter(a);
+        MessageRecorder& shown = Messages();
+        Form20->Button2->click();
+        QCOMPARE(shown.messages.size(), 1);
+        QCOMPARE(shown.messages[0].text, message);
+        QCOMPARE(shown.messages[0].title, kError);
+        QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
+        QVERIFY(!Form20->Button2->isEnabled());
+        QVERIFY(!Form20->GroupBox4->isEnabled());
+        // F5 still makes the same press.
+        PressRun();
+        QCOMPARE(shown.messages.size(), 2);
+    }
+
+    // A floating-point fault stops the run where it happened: what was computed stays shown,
+    // then the standard error report follows.
+    void aFaultKeepsWhatWasWritten() {
+        Enter({{"1", "0", "0"}, {"0", "0", "0"}, {"0", "0", "1"}});
+        QVERIFY(Form20->RadioButton4->isEnabled());
+        Form32->BitBtn1->click();
+        Form20->RadioButton4->click();
+        MessageRecorder& shown = Messages();
+        Form20->Button2->click();
+        QCOMPARE(shown.messages.size(), 1);
+        QCOMPARE(shown.messages[0].title, ApplicationTitle());
+        QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
+        QCOMPARE(Form20->StringGrid2->Text(1, 1), QStringLiteral("1"));
+        QCOMPARE(Form20->StringGrid2->Text(2, 2), QStringLiteral("0"));
+        QCOMPARE(Form20->StringGrid3->Text(1, 2), QStringLiteral("0"));
+        QVERIFY(Form20->Edit2->text().isEmpty());
     }
 
     void gaussFirstStepShowsItsMultipliers() {
@@ -572,16 +655,17 @@ class DirectWindowTest : public QObject {
         Form20->Button3->click();
         MessageRecorder& shown = Messages();
         auto* inspected = Child<MatrixGrid>(Form20, grid.toLatin1().constData());
-        inspected->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(inspected, Qt::Key_Home, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-        shown.Clear();
         const QRect cell = inspected->visualItemRect(inspected->item(row, column));
-        QTest::mouseClick(inspected->viewport(), Qt::LeftButton, {}, cell.center());
-        QTRY_COMPARE(shown.messages.size(), 1);
-        QCOMPARE(shown.messages[0].title, title);
-        QCOMPARE(shown.messages[0].text, text);
-        QCOMPARE(shown.messages[0].icon, MessageIcon::Information);
+        // The second click is on the cell that is now the current one: it shows it again.
+        for (int click = 1; click <= 2; ++click) {
+            QTest::mouseClick(inspected->viewport(), Qt::LeftButton, {}, cell.center());
+            QTRY_COMPARE(shown.messages.size(), click);
+            QCOMPARE(shown.messages.back().title, title);
+            QCOMPARE(shown.messages.back().text, text);
+            QCOMPARE(shown.messages.back().icon, MessageIcon::Information);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.messages.size(), 2);
     }
 
     void helpPagesFollowTheMethod_data() {
