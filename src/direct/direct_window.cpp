@@ -768,6 +768,9 @@ void TForm20::TakePivotedMatrix(const TextGrid& exchanged, const TextGrid& permu
     StringGrid1->SetTexts(exchanged);
     StringGrid3->SetTexts(exchanged);
     StringGrid2->SetTexts(permutation);
+    // The methods A' allows are offered anew; the copy is no edit, so no notice comes.
+    RadioButton3->setEnabled(SymmetricTexts(exchanged));
+    RadioButton4->setEnabled(TridiagonalTest(exchanged));
 }
 
 void TForm20::OfferTridiagonalMethod() {

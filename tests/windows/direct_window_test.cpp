@@ -400,6 +400,7 @@ class DirectWindowTest : public QObject {
 
     void pivotingIsCopiedIntoTheMatrixAndTheFactors() {
         Enter({{"0", "1"}, {"1", "1"}});
+        QVERIFY(Form20->RadioButton3->isEnabled());
         Form20->RadioButton1->click();
         Form20->CheckBox1->click();
         QVERIFY(Form20->Pivoting1->isChecked());
@@ -426,6 +427,8 @@ class DirectWindowTest : public QObject {
         QCOMPARE(GridRows(Form20->StringGrid3), exchanged);
         QCOMPARE(GridRows(Form20->StringGrid2), permutation);
         QVERIFY(Form20->pivotApplied);
+        // A' is no longer symmetric.
+        QVERIFY(!Form20->RadioButton3->isEnabled());
 
         MessageRecorder& shown = Messages();
         Form20->RadioButton2->click();
