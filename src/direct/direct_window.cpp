@@ -145,7 +145,6 @@ void TForm20::BuildControls() {
     GroupBox1 = MakeGroup(client, "GroupBox1", QStringLiteral("  Διάσταση πίνακα  "),
                           QRect(kMargin, kMargin, kControlsWidth, 58));
     Edit1 = MakeEdit(GroupBox1, "Edit1", QRect(12, 24, 60, 24));
-    Edit1->setMaxLength(9);
     Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("Εντάξει"), QRect(84, 22, 110, 28));
 
     Label1 = MakeLabel(client, "Label1", QString(), QRect(kMargin + 4, 70, kControlsWidth, 20));
