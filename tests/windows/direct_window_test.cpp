@@ -385,6 +385,28 @@ class DirectWindowTest : public QObject {
         QVERIFY(Form20->Edit2->text().isEmpty());
     }
 
+    void menuCheckMarksFollowTheBoxes() {
+        for (QAction* item : {Form20->N2, Form20->N7, Form20->N15, Form20->Pivoting1})
+            QVERIFY(!item->isEnabled());
+        Enter(kTwoByTwo);
+        Form20->RadioButton1->click();
+        Form20->Pivoting1->trigger();
+        QVERIFY(Form20->CheckBox1->isChecked());
+        Form20->CheckBox1->click();
+        QVERIFY(!Form20->Pivoting1->isChecked());
+        Form20->N15->trigger();
+        QVERIFY(Form20->CheckBox2->isChecked());
+        QCOMPARE(Form20->Button2->text(), QStringLiteral("0/1 Επόμενο ->"));
+        Form20->CheckBox2->click();
+        QVERIFY(!Form20->N15->isChecked());
+        QCOMPARE(Form20->Button2->text(), QStringLiteral("Εκτέλεση"));
+        // Doolittle has no pivoting; the tridiagonal method has neither mode.
+        Form20->RadioButton2->click();
+        QVERIFY(!Form20->Pivoting1->isEnabled());
+        QVERIFY(!Form20->CheckBox1->isEnabled());
+        QVERIFY(Form20->N15->isEnabled());
+    }
+
     void gaussFirstStepShowsItsMultipliers() {
         Enter(kThreeByThree);
         Form20->RadioButton1->click();
