@@ -13,6 +13,10 @@
 #include "app/main_menu.h"
 #include "app/splash_window.h"
 #include "common/shell_services.h"
+#include "direct/direct_window.h"
+#include "direct/direct_windows.h"
+#include "direct/pivoting_window.h"
+#include "direct/tridiagonal_notice_window.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
 #include "linear/linear_windows.h"
@@ -56,7 +60,7 @@ void CreateWindowSet() {
     Form1->show();
     // Form18: Lagrange interpolation
     // Form19: Newton interpolation
-    // Form20: direct methods
+    Form20 = new TForm20;
     Form2 = new TForm2;
     Form3 = new TForm3;
     Form4 = new TForm4;
@@ -75,10 +79,10 @@ void CreateWindowSet() {
     // Form23: inverse power method
     Form24 = new TForm24;
     Form28 = new TForm28;
-    // Form32: tridiagonal notice
+    Form32 = new TForm32(Form20);
     // Form29: piecewise linear interpolation
     // Form30: cubic splines
-    // Form31: pivoting
+    Form31 = new TForm31(Form20);
     Form26 = new TForm26;
     Form27 = new TForm27;
     EXISOSEIS = new TEXISOSEIS;

@@ -6,9 +6,9 @@
 #include <exception>
 #include <functional>
 
-namespace nm {
+#include "common/engine/message_icon.h"
 
-enum class MessageIcon { None, Information, Warning, Error, Question };
+namespace nm {
 
 using MessageHandler =
     std::function<void(const QString& text, const QString& title, MessageIcon icon)>;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/engine/message_icon.h"
+
 namespace nm {
 
 // The window keeps every matrix as texts and every value is read back from its text, so the
@@ -38,8 +40,6 @@ TextGrid IdentityGrid(int n);
 DirectGrids SizedGrids(int n);
 
 enum class DirectMethod { Gauss, Doolittle, Cholesky, Tridiagonal };
-
-enum class MessageIcon { Error, Warning, Information };
 
 // A message box the window shows: text, title and icon, one OK button.
 struct DirectMessage {
