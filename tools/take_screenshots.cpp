@@ -2,7 +2,8 @@
 // Retakes the README's screenshots: each window brought to a telling state and grabbed to a PNG.
 //
 // Run under a real window system (Xvfb will do) so that fonts and styles are those a student
-// sees: `xvfb-run -a -s "-screen 0 1366x768x24" build/take_screenshots docs/screenshots`.
+// sees: `xvfb-run -a -s "-screen 0 1366x768x24" build/take_screenshots docs/screenshots`. A help
+// page named as a second argument is shown in the help viewer and saved as help_page.png.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 
 #include "app/app_style.h"
 #include "app/chapter_menus.h"
+#include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/splash_window.h"
 #include "app/window_set.h"
@@ -177,5 +179,12 @@ int main(int argc, char** argv) {
     Find<QPushButton>(Form12, "BitBtn2")->click();
     Save(Form12, "jacobi_window.png");
     Form12->hide();
+
+    // The help viewer on a page given on the command line, to look at a page as a student will.
+    if (argc > 2) {
+        OpenHelpPage(QString::fromLocal8Bit(argv[2]));
+        Settle(800);
+        Save(Form26, "help_page.png");
+    }
     return 0;
 }
