@@ -72,7 +72,8 @@ InverseStepDetails InversePowerStep(const LinearSolver& solver, InversePanel& pa
 // validation, then in step mode one step (factorising first when k is 0) or the end of the
 // step run, in direct mode a factorisation and N steps. No step is made or counted when the
 // factorisation is refused. Faults are thrown with the panel as the step left it.
-std::optional<EigenMessage> PressInverseRun(const LinearSolver& solver, InversePanel& panel);
+std::optional<EigenMessage> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
+                                            const KeepGoing& keepGoing = {});
 
 // The check box ticked or unticked: the run enabled and the caption of the mode; k is kept.
 void SetInverseStepMode(InversePanel& panel, bool ticked);

@@ -2,6 +2,7 @@
 // The power method and the shifted power method: checks, steps and the run control of both panels.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,11 +152,16 @@ bool ShiftedPowerStep(const Matrix& b, ShiftedPanel& panel);
 
 // ---- Run control ----------------------------------------------------------------------------
 
+// Asked between the steps of a direct run with the part done (0 … 1); false stops the run where
+// it stands. Up to 2³¹ − 1 iterations of an n×n product may be asked for: the window keeps
+// answering and lets the student cancel.
+using KeepGoing = std::function<bool(double progress)>;
+
 // A press of the run button (or "Εκτέλεση" of the menu) on the panel: validation, then in step
 // mode one step or the end of the step run, in direct mode all N steps. Gives the message due.
 // Faults of the steps are thrown with the panel as the step left it; the run is then over: its
 // check box is enabled again, so that the next press starts a new run.
-std::optional<EigenMessage> PressPowerRun(PowerPanel& panel);
-std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel);
+std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
+std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
 
 } // namespace nm
