@@ -276,11 +276,22 @@ TEST(PowerRun, ALoneMinusInTheMatrixStopsTheRunWithAConversionFault) {
     EXPECT_TRUE(p.control.stepBoxEnabled); // the run is over; step mode can be switched
 }
 
-TEST(PowerRun, AZeroMatrixFaultLeavesTheCounterWhereItWas) {
-    PowerPanel p = Panel({{"0", "0"}, {"0", "0"}}, {"1", "1"}, "2");
+TEST(PowerRun, AFaultEndsTheStepRunAndTheNextPressStartsAnew) {
+    PowerPanel p = Panel(kGood, {"1", "1"}, "3");
+    nm::SetStepMode(p.control, true, p.iterations);
+    nm::PressPowerRun(p);
+    nm::PressPowerRun(p);
+    p.a = {{"0", "0"}, {"0", "0"}};
     EXPECT_THROW(nm::PressPowerRun(p), nm::FloatingPointError);
     EXPECT_EQ(p.lambda, "0");
+    EXPECT_EQ(p.x, (TextColumn{"1", "0,25"}));
     EXPECT_EQ(p.control.k, 0);
+    EXPECT_EQ(p.control.caption, "0/3 Επόμενο -->");
+    EXPECT_TRUE(p.control.stepBoxEnabled);
+    p.a = kGood;
+    nm::PressPowerRun(p);
+    EXPECT_EQ(p.control.caption, "1/3 Επόμενο -->");
+    EXPECT_EQ(p.x, (TextColumn{"1", "0,125"}));
 }
 
 TEST(PowerRun, ACancelledDirectRunKeepsTheStepsItMade) {

@@ -72,6 +72,8 @@ InverseStepDetails InversePowerStep(const LinearSolver& solver, InversePanel& pa
         panel.solution = std::move(*solution);
     else
         details.solverRefused = true;
+    if (panel.solution.empty())
+        return details;
     std::vector<double> y;
     y.reserve(panel.solution.size());
     for (const std::string& text : panel.solution)

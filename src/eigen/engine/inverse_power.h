@@ -20,7 +20,7 @@ struct LinearSolver {
     // Copies A into the solver and factorises it by a direct Gauss run: true when the solver's
     // status reads "0" afterwards, so that its factors can be solved with.
     std::function<bool(const TextGrid& a)> factorise;
-    // Writes the right-hand side and solves with the factors of the last factorisation: the
+    // Writes the right-hand side and solves with the factors of the last factorisation: the n
     // solution texts, or nothing when the solver refused the right-hand side (a component in
     // exponent form fails its entry check). Its solution column then keeps what it held.
     std::function<std::optional<TextColumn>(const TextColumn& rhs)> solve;

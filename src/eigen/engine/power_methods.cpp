@@ -39,6 +39,8 @@ std::vector<double> ProductIntoWork(const Matrix& m, const std::vector<double>& 
 // The signed component of largest magnitude; only a strictly greater one replaces the
 // candidate, so the first of equal magnitudes wins.
 double LargestComponent(const std::vector<double>& y) {
+    if (y.empty())
+        return 0.0;
     double m = y.front();
     for (double v : y)
         if (std::fabs(v) > std::fabs(m))
@@ -58,6 +60,14 @@ int Iterations(const std::string& text) {
 void EndRun(RunControl& c) {
     c.stepBoxEnabled = true;
     c.k = 0;
+}
+
+// A fault ends the run like the division report does: otherwise the check box would stay
+// disabled until the panel is reset, and a step caption would count steps of a run that is over.
+void EndRunAtFault(RunControl& c, const std::string& iterationsText) {
+    EndRun(c);
+    if (c.stepMode)
+        c.caption = NextCaption(0, iterationsText);
 }
 
 } // namespace
@@ -234,7 +244,7 @@ std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& ke
         }
         EndRun(c);
     } catch (...) {
-        EndRun(c);
+        EndRunAtFault(c, panel.iterations);
         throw;
     }
     return std::nullopt;
@@ -288,7 +298,7 @@ std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing
         }
         EndRun(c);
     } catch (...) {
-        EndRun(c);
+        EndRunAtFault(c, panel.iterations);
         throw;
     }
     return std::nullopt;

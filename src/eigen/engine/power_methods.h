@@ -160,7 +160,9 @@ using KeepGoing = std::function<bool(double progress)>;
 // A press of the run button (or "Εκτέλεση" of the menu) on the panel: validation, then in step
 // mode one step or the end of the step run, in direct mode all N steps. Gives the message due.
 // Faults of the steps are thrown with the panel as the step left it; the run is then over: its
-// check box is enabled again, so that the next press starts a new run.
+// check box is enabled again, so that the next press starts a new run, and a step caption reads
+// "0/N Επόμενο -->" as after the division report. The press does not look at runEnabled: the
+// window presses only an enabled button.
 std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
 std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
 
