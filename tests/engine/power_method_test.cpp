@@ -138,12 +138,15 @@ TEST(PowerStep, TheFirstOfEqualMagnitudesIsTheEstimate) {
 }
 
 TEST(PowerStep, ValuesAreCarriedAsTheirFifteenDigitTexts) {
-    // 1/3 is kept as fifteen threes, so x′₂ is that text divided by 1, not a third.
-    PowerPanel p = Panel({{"3", "0"}, {"0", "1"}}, {"1", "1"}, "1");
-    nm::PowerStep(nm::ReadMatrix(p.a), p);
-    EXPECT_EQ(p.x, (TextColumn{"1", "0,333333333333333"}));
-    nm::PowerStep(nm::ReadMatrix(p.a), p);
-    EXPECT_EQ(p.x[1], nm::FormatGeneral(nm::ParseFloat("0,333333333333333") / 3));
+    // 2/3 is kept as 0,666666666666667; twice that is kept as 1,33333333333333, and a third of
+    // it ends in 3 where 4/9 in doubles would end in 4.
+    PowerPanel p = Panel({{"3", "0"}, {"0", "2"}}, {"1", "1"}, "2");
+    const nm::Matrix a = nm::ReadMatrix(p.a);
+    nm::PowerStep(a, p);
+    EXPECT_EQ(p.x, (TextColumn{"1", "0,666666666666667"}));
+    nm::PowerStep(a, p);
+    EXPECT_EQ(p.work, (TextColumn{"3", "1,33333333333333"}));
+    EXPECT_EQ(p.x, (TextColumn{"1", "0,444444444444443"}));
 }
 
 TEST(PowerStep, AZeroEstimateIsAnInvalidOperationAfterTheEstimateIsShown) {

@@ -113,12 +113,14 @@ struct ShiftedPanel {
     std::string iterations;   // the iterations field as typed
     std::string mu;           // the estimate μ for B
     std::string m;            // the hidden normalisation factor
-    bool zeroPending = false; // a zero normalisation factor was met in the previous step
+    bool zeroPending = false; // a zero normalisation factor was met in the previous step of
+                              // this run; a new run starts without it
     RunControl control;
 };
 
 // A panel after its dimension step: empty matrix cells, an all-ones vector, empty fields, the
-// run button enabled, the check box enabled and unticked, the caption "Εκτέλεση".
+// run button enabled, the check box enabled and unticked, and the caption of an unticked box,
+// "Εκτέλεση", rather than the count of a step run that the new dimension has ended.
 PowerPanel SizedPowerPanel(int n);
 ShiftedPanel SizedShiftedPanel(int n);
 
