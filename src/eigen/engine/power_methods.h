@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/engine/message_icon.h"
+// The grids of texts are the direct methods' own, so that the inverse power method hands its
+// matrix and vectors to that solver as they are.
 #include "direct/engine/direct_methods.h"
 
 namespace nm {
