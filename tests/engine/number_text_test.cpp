@@ -85,6 +85,22 @@ TEST(SignedDecimalCheck, FamilyEdges) {
     EXPECT_TRUE(SignedDecimalCheck("-2,5", kDirectMethodsEdges));
 }
 
+// The power-method windows' member: matrix entries, vector components, the shift, and the
+// inverse power method's dimension and iterations. Exponent forms are refused, so a component
+// the format shows as 1E-5 cannot be read back by the next step's check.
+class PowerMethodMemberTest : public ::testing::TestWithParam<CheckCase> {};
+TEST_P(PowerMethodMemberTest, Accepts) {
+    EXPECT_EQ(SignedDecimalCheck(GetParam().text, kPowerMethodEdges), GetParam().passes)
+        << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PowerMethodMemberTest,
+                         ::testing::Values(CheckCase{"-0,5", true}, CheckCase{"12", true},
+                                           CheckCase{"3,", true}, CheckCase{"-", true},
+                                           CheckCase{"1.5", false}, CheckCase{",5", false},
+                                           CheckCase{"-,5", false}, CheckCase{"1,2,3", false},
+                                           CheckCase{"1-", false}, CheckCase{"1E-5", false},
+                                           CheckCase{" 1", false}));
+
 // The interpolation windows' member: the empty text is read at its first character.
 class InterpolationMemberTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(InterpolationMemberTest, Accepts) {
