@@ -17,10 +17,6 @@ bool operator==(const DirectMessage& x, const DirectMessage& y) {
            x.icon == y.icon;
 }
 
-TextGrid EmptyGrid(int n) {
-    return TextGrid(static_cast<std::size_t>(n), std::vector<std::string>(n));
-}
-
 TextGrid IdentityGrid(int n) {
     TextGrid grid = EmptyGrid(n);
     for (int r = 0; r < n; ++r)

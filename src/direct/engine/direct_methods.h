@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "common/engine/message_icon.h"
+#include "common/engine/text_grid.h"
 
 namespace nm {
-
-// The window keeps every matrix as texts and every value is read back from its text, so the
-// engine works on the same texts: a grid is rows of cells, counted from 0 here (cell (0, 0) is
-// the entry the window shows in row 1, column 1; the header cells are not part of it).
-using TextGrid = std::vector<std::vector<std::string>>;
-using TextColumn = std::vector<std::string>;
 
 // The texts of the direct-methods window that the engine reads and writes. The window fills it
 // from its grids before a call and writes it back after, also when the call throws: what was
@@ -33,8 +28,7 @@ struct DirectGrids {
     int Size() const { return static_cast<int>(a.size()); }
 };
 
-// A grid of n×n empty texts, and of the identity ("1" on the diagonal, "0" elsewhere).
-TextGrid EmptyGrid(int n);
+// A grid of the identity ("1" on the diagonal, "0" elsewhere).
 TextGrid IdentityGrid(int n);
 // The window after its size step: A, L, U, b, x and the inverse empty, the work grid the identity.
 DirectGrids SizedGrids(int n);

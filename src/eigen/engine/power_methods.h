@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/engine/message_icon.h"
-// The grids of texts are the direct methods' own, so that the inverse power method hands its
+// The same grids of texts as the direct methods', so that the inverse power method hands its
 // matrix and vectors to that solver as they are.
-#include "direct/engine/direct_methods.h"
+#include "common/engine/text_grid.h"
 
 namespace nm {
 
