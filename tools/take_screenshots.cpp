@@ -27,6 +27,8 @@
 #include "integration/recursive_trapezoid_window.h"
 #include "integration/richardson_window.h"
 #include "integration/romberg_window.h"
+#include "integration/trapezoid_graph_window.h"
+#include "integration/trapezoid_simpson_window.h"
 #include "linear/jacobi_window.h"
 #include "linear/linear_windows.h"
 #include "roots/bisection_window.h"
@@ -182,6 +184,40 @@ int main(int argc, char** argv) {
     Find<QPushButton>(Form12, "BitBtn2")->click();
     Save(Form12, "jacobi_window.png");
     Form12->hide();
+
+    // Trapezoid on x·sin x / (1 − 2α·cos x + α²), α = 0,5, over [0, π], 8 subintervals; Simpson
+    // on e^−(x² + x + 1) over [0, 1], 10 subintervals; then the trapezoid graph.
+    Form24->show();
+    Form24->Image12Click();
+    Settle(100);
+    Find<QToolButton>(Form25, "CSpinButton1Down")->click();
+    Type(Form25, "Edit1", "0");
+    Type(Form25, "Edit2", "1");
+    Type(Form25, "Edit3", "1");
+    Type(Form25, "Edit4", "1");
+    Type(Form25, "Edit5", "0,5");
+    Type(Form25, "Edit15", "8");
+    Form25->Button5Click();
+    for (int i = 0; i < 2; ++i)
+        Find<QToolButton>(Form25, "CSpinButton2Down")->click();
+    Type(Form25, "Edit8", "0");
+    Type(Form25, "Edit10", "1");
+    Type(Form25, "Edit12", "1");
+    Type(Form25, "Edit13", "1");
+    Type(Form25, "Edit14", "1");
+    Type(Form25, "Edit17", "10");
+    Form25->Button6Click();
+    Save(Form25, "trapezoid_simpson_window.png");
+    const auto graphsBefore = Form25->findChildren<TForm35*>();
+    Form25->N14Click();
+    for (TForm35* graph : Form25->findChildren<TForm35*>()) {
+        if (graphsBefore.contains(graph))
+            continue;
+        Settle(500);
+        Save(graph, "graph_trapezoid.png");
+        graph->close();
+    }
+    Form25->hide();
 
     // Romberg on x·sin x / (1 − 2α·cos x + α²), α = 0,5, over [0, π], down to 1E-10.
     Form39->show();

@@ -125,8 +125,11 @@ void IntegrandPanel::ShowFieldSet() {
     ShowRow(lower_, piForm);
     ShowRow(upper_, piForm);
     const int parameters = ParameterCount(k);
-    if (parametersFrame_)
+    if (parametersFrame_) {
+        // The frame closes round the rows on show.
+        parametersFrame_->resize(parametersFrame_->width(), 36 + 26 * parameters);
         parametersFrame_->setVisible(parameters > 0);
+    }
     if (parametersLabel_)
         parametersLabel_->setVisible(parameters > 0);
     for (int i = 0; i < 3; ++i) {

@@ -194,6 +194,7 @@ void TForm40::Button1Click() {
     StringGrid1->SetSize(static_cast<int>(run.texts.size()) + 1, 2);
     for (std::size_t l = 0; l < run.texts.size(); ++l)
         StringGrid1->SetCell(static_cast<int>(l) + 1, 1, FromStd(run.texts[l]));
+    StringGrid1->FitColumns();
 }
 
 } // namespace nm

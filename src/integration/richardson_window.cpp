@@ -183,6 +183,7 @@ void TForm41::ShowTable(const RichardsonRows& rows) {
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             StringGrid1->SetCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
                                  FromStd(rows[r][c]));
+    StringGrid1->FitColumns();
 }
 
 } // namespace nm

@@ -223,6 +223,7 @@ void TForm39::Button1Click() {
     StringGrid1->SetSize(std::max(StringGrid1->columnCount(), static_cast<int>(widest) + 1),
                          static_cast<int>(run.rows.size()) + 1);
     StringGrid1->SetFixed(1, 1);
+    StringGrid1->FitColumns();
     if (run.message)
         ShowIntegrationMessage(*run.message);
 }

@@ -3,6 +3,7 @@
 #include "integration/string_grid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "common/panel_colours.h"
 
@@ -12,6 +13,7 @@ namespace {
 // Fifteen significant digits with sign, comma and exponent fit without eliding.
 constexpr int kColumnWidth = 136;
 constexpr int kRowHeight = 22;
+constexpr int kHeaderColumnWidth = 48;
 } // namespace
 
 StringGrid::StringGrid(QWidget* parent, const char* name, const QRect& geometry)
@@ -69,6 +71,16 @@ void StringGrid::Shrink() {
     ClearCells();
     SetFixed(0, 0);
     SetSize(1, 1);
+    setColumnWidth(0, kColumnWidth);
+}
+
+void StringGrid::FitColumns() {
+    for (int c = 0; c < columnCount(); ++c) {
+        resizeColumnToContents(c);
+        // Header columns hold row numbers at most.
+        const int least = c < fixedColumns_ ? kHeaderColumnWidth : kColumnWidth;
+        setColumnWidth(c, std::max(least, columnWidth(c) + 12));
+    }
 }
 
 void StringGrid::PaintCell(int column, int row) {

@@ -30,6 +30,10 @@ class StringGrid : public QTableWidget {
     // The grid of a reset: one empty cell, nothing fixed.
     void Shrink();
 
+    // Widens the columns whose texts would not fit (a value in exponent form is longer than
+    // fifteen digits), so that no value is shown cut short.
+    void FitColumns();
+
   private:
     void PaintCell(int column, int row);
 
