@@ -329,6 +329,26 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QVERIFY(!Form25->N14->isEnabled());
         QVERIFY(messages.messages.isEmpty());
     }
+
+    // A million trapezoids draw as many bars as the chart has columns, not a million.
+    void aFineSubdivisionIsDrawnReduced() {
+        MessageRecorder messages;
+        Run(TForm25::Trapezoid, {"0", "1", "1", "1"}, "1000000");
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Field("Edit16")->text().left(6), QStringLiteral("1,5707"));
+        const auto before = Form25->findChildren<TForm35*>();
+        Form25->N14->trigger();
+        TForm35* graph = nullptr;
+        for (TForm35* candidate : Form25->findChildren<TForm35*>())
+            if (!before.contains(candidate))
+                graph = candidate;
+        QVERIFY(graph);
+        QVERIFY(graph->Series3()->count() > 1000);
+        QVERIFY(graph->Series3()->count() < 100000);
+        QCOMPARE(graph->Series2()->count(), 3 * graph->Series3()->count());
+        QCOMPARE(graph->Series3()->at(0), QPointF(0, 0));
+        QVERIFY(graph->close());
+    }
 };
 
 NM_WINDOW_TEST_MAIN(TrapezoidSimpsonWindowTest)
