@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -17,6 +19,7 @@
 #include "integration/integration_windows.h"
 #include "integration/recursive_trapezoid_window.h"
 #include "integration/string_grid.h"
+#include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -244,6 +247,36 @@ class RecursiveTrapezoidWindowTest : public QObject {
         // The integrand stays, with its parameters on show.
         QCOMPARE(Form40->Panel()->Selected(), 3);
         QVERIFY(!Field("Edit6")->isHidden());
+    }
+
+    // Forty levels are a trillion evaluations: the student stops the run; the window is not
+    // cleared by the progress box closing, and only the clearing button is left on.
+    void aDeepListCanBeStopped() {
+        ChooseIntegrand(3);
+        MessageRecorder messages;
+        Field("Edit1")->setText(QStringLiteral("0"));
+        Field("Edit2")->setText(QStringLiteral("1"));
+        for (const char* name : {"Edit4", "Edit5", "Edit6"})
+            Field(name)->setText(QStringLiteral("1"));
+        Form40->CheckBox1->setChecked(true);
+        Field("Edit3")->setText(QStringLiteral("40"));
+        const ExpectModal progressIsCancelledHere;
+        bool sawProgress = false;
+        QTimer::singleShot(0, Form40, [&] {
+            if (auto* progress =
+                    Form40->findChild<QProgressDialog*>(QStringLiteral("RecursiveProgress"))) {
+                sawProgress = progress->isVisible();
+                progress->cancel();
+            }
+        });
+        Form40->Button1->click();
+        QCoreApplication::processEvents();
+        QVERIFY(sawProgress);
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Field("Edit3")->text(), QStringLiteral("40"));
+        QVERIFY(!Form40->Button1->isEnabled());
+        QVERIFY(Form40->Button4->isEnabled());
+        QCOMPARE(Grid()->Cell(1, 1), QString());
     }
 
     void clearingButtonResetsAfterARun() {

@@ -96,8 +96,10 @@ class RombergWindowTest : public QObject {
                 window->hide();
     }
 
+    // The first test function: the label has not been changed yet and keeps its first form.
     void startsWithTheFirstIntegrandAndNoTable() {
         QCOMPARE(Form39->windowTitle(), QStringLiteral("Μέθοδος Romberg"));
+        QCOMPARE(Child<QLabel>(Form39, "Label15")->text(), QStringLiteral("Συνάρτηση: 1/5"));
         QVERIFY(Child<QLabel>(Form39, "Image1")->isVisible());
         QVERIFY(!Child<QLabel>(Form39, "Image2")->isVisible());
         QVERIFY(!Field("Edit5")->isEnabled());
