@@ -10,6 +10,7 @@
 #include "app/help_viewer.h"
 #include "app/main_menu.h"
 #include "app/window_set.h"
+#include "common/message_box.h"
 #include "common/window_lookup.h"
 #include "integration/function_selector.h"
 #include "integration/integration_windows.h"
@@ -198,6 +199,21 @@ class RichardsonWindowTest : public QObject {
         Form41->Button1->click();
         QCOMPARE(messages.Texts(), QStringList{kFieldsWrongText});
         QCOMPARE(messages.messages[0].title, QStringLiteral("Σφάλμα"));
+        QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
+        QVERIFY(Form41->Button1->isEnabled());
+        QCOMPARE(Grid()->columnCount(), 1);
+    }
+
+    // A lone minus passes the check and fails its conversion: the standard error report, and
+    // the run commands stay on.
+    void aLoneMinusFailsItsConversion() {
+        ChooseFunction(2);
+        MessageRecorder messages;
+        Type("-", "", "0,1", "0,1");
+        Form41->Button1->click();
+        QCOMPARE(messages.Texts(),
+                 QStringList{QStringLiteral("'-' is not a valid floating point value.")});
+        QCOMPARE(messages.messages[0].title, ApplicationTitle());
         QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
         QVERIFY(Form41->Button1->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);

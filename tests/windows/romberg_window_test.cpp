@@ -15,6 +15,7 @@
 #include "app/help_viewer.h"
 #include "app/window_set.h"
 #include "common/engine/number_text.h"
+#include "common/message_box.h"
 #include "common/window_lookup.h"
 #include "integration/integrand_panel.h"
 #include "integration/integration_windows.h"
@@ -307,6 +308,51 @@ class RombergWindowTest : public QObject {
         // A refused run builds nothing and may be tried again at once.
         QVERIFY(!Grid()->isEnabled());
         QVERIFY(Form39->Button1->isEnabled());
+    }
+
+    // Equal limits are no reversed limits: every entry is 0 and the four rows are built.
+    void equalLimitsGiveTheSmallestTableOfZeros() {
+        MessageRecorder messages;
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            Field(name)->setText(QStringLiteral("1"));
+        TypeStopping(QStringLiteral("1"), QStringLiteral("1"));
+        Form39->Button1->click();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Grid()->rowCount(), 6);
+        QCOMPARE(Row(5).mid(1), QStringList(5, QStringLiteral("0")));
+    }
+
+    // A lone minus passes the field check and fails its conversion: in a limit before any
+    // table, in a parameter when the table first evaluates the integrand.
+    void aLoneMinusFailsItsConversion_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("tableStarted");
+        QTest::newRow("limit") << "Edit3"
+                               << "'-' is not a valid floating point value." << ApplicationTitle()
+                               << false;
+        QTest::newRow("α") << "Edit7" << kTableWrongText << kErrorTitle << true;
+    }
+    void aLoneMinusFailsItsConversion() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(bool, tableStarted);
+        ChooseIntegrand(2);
+        MessageRecorder messages;
+        Field("Edit1")->setText(QStringLiteral("0"));
+        Field("Edit2")->setText(QStringLiteral("1"));
+        Field("Edit3")->setText(QStringLiteral("1"));
+        Field("Edit4")->setText(QStringLiteral("1"));
+        Field("Edit7")->setText(QStringLiteral("0,5"));
+        Field(field.toLatin1().constData())->setText(QStringLiteral("-"));
+        TypeStopping(QStringLiteral("3"), QStringLiteral("0,1"));
+        Form39->Button1->click();
+        QCOMPARE(messages.Texts(), QStringList{text});
+        QCOMPARE(messages.messages[0].title, title);
+        QCOMPARE(Grid()->isEnabled(), tableStarted);
+        QCOMPARE(Form39->Button1->isEnabled(), !tableStarted);
     }
 
     // ln(1 + x)/x cannot be evaluated at 0: the table stops with its own message.
