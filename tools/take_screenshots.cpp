@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 
 #include "app/app_style.h"
@@ -24,6 +25,12 @@
 #include "app/window_set.h"
 #include "common/graph_window.h"
 #include "common/message_box.h"
+#include "integration/integration_windows.h"
+#include "integration/recursive_trapezoid_window.h"
+#include "integration/richardson_window.h"
+#include "integration/romberg_window.h"
+#include "integration/trapezoid_graph_window.h"
+#include "integration/trapezoid_simpson_window.h"
 #include "linear/jacobi_window.h"
 #include "linear/linear_windows.h"
 #include "roots/bisection_window.h"
@@ -179,6 +186,88 @@ int main(int argc, char** argv) {
     Find<QPushButton>(Form12, "BitBtn2")->click();
     Save(Form12, "jacobi_window.png");
     Form12->hide();
+
+    // Trapezoid on x·sin x / (1 − 2α·cos x + α²), α = 0,5, over [0, π], 8 subintervals; Simpson
+    // on e^−(x² + x + 1) over [0, 1], 10 subintervals; then the trapezoid graph.
+    Form24->show();
+    Form24->Image12Click();
+    Settle(100);
+    Find<QToolButton>(Form25, "CSpinButton1Down")->click();
+    Type(Form25, "Edit1", "0");
+    Type(Form25, "Edit2", "1");
+    Type(Form25, "Edit3", "1");
+    Type(Form25, "Edit4", "1");
+    Type(Form25, "Edit5", "0,5");
+    Type(Form25, "Edit15", "8");
+    Form25->Button5Click();
+    for (int i = 0; i < 2; ++i)
+        Find<QToolButton>(Form25, "CSpinButton2Down")->click();
+    Type(Form25, "Edit8", "0");
+    Type(Form25, "Edit10", "1");
+    Type(Form25, "Edit12", "1");
+    Type(Form25, "Edit13", "1");
+    Type(Form25, "Edit14", "1");
+    Type(Form25, "Edit17", "10");
+    Form25->Button6Click();
+    Save(Form25, "trapezoid_simpson_window.png");
+    const auto graphsBefore = Form25->findChildren<TForm35*>();
+    Form25->N14Click();
+    for (TForm35* graph : Form25->findChildren<TForm35*>()) {
+        if (graphsBefore.contains(graph))
+            continue;
+        Settle(500);
+        Save(graph, "graph_trapezoid.png");
+        graph->close();
+    }
+    Form25->hide();
+
+    // Romberg on x·sin x / (1 − 2α·cos x + α²), α = 0,5, over [0, π], down to 1E-10.
+    Form39->show();
+    Settle(100);
+    Find<QToolButton>(Form39, "CSpinButton1Down")->click();
+    Type(Form39, "Edit1", "0");
+    Type(Form39, "Edit2", "1");
+    Type(Form39, "Edit3", "1");
+    Type(Form39, "Edit4", "1");
+    Type(Form39, "Edit7", "0,5");
+    Find<QCheckBox>(Form39, "CheckBox1")->setChecked(true);
+    Type(Form39, "Edit5", "10");
+    Find<QCheckBox>(Form39, "CheckBox2")->setChecked(true);
+    Type(Form39, "Edit6", "0,0000000001");
+    Form39->Button1Click();
+    Save(Form39, "romberg_window.png");
+    Form39->hide();
+
+    // The recursive trapezoid list of e^−(x² + x + 1) over [0, 1], eight levels. The window is
+    // cleared when it becomes active, so it is brought forward before it is filled.
+    Form40->show();
+    Form40->activateWindow();
+    Settle(300);
+    Find<QToolButton>(Form40, "CSpinButton1Down")->click();
+    Find<QToolButton>(Form40, "CSpinButton1Down")->click();
+    Type(Form40, "Edit1", "0");
+    Type(Form40, "Edit2", "1");
+    Type(Form40, "Edit4", "1");
+    Type(Form40, "Edit5", "1");
+    Type(Form40, "Edit6", "1");
+    Find<QCheckBox>(Form40, "CheckBox1")->setChecked(true);
+    Type(Form40, "Edit3", "8");
+    Form40->Button1Click();
+    Save(Form40, "recursive_trapezoid_window.png");
+    Form40->hide();
+
+    // Richardson: the derivative of cos²x at π/4.
+    Form41->show();
+    Settle(100);
+    for (int i = 0; i < 2; ++i)
+        Find<QToolButton>(Form41, "CSpinButton1Down")->click();
+    Type(Form41, "Edit1", "1");
+    Type(Form41, "Edit4", "4");
+    Type(Form41, "Edit2", "0,0000001");
+    Type(Form41, "Edit3", "0,0000001");
+    Form41->Button1Click();
+    Save(Form41, "richardson_window.png");
+    Form41->hide();
 
     // The help viewer on a page given on the command line, to look at a page as a student will.
     if (argc > 2) {

@@ -17,6 +17,12 @@
 #include "direct/direct_windows.h"
 #include "direct/pivoting_window.h"
 #include "direct/tridiagonal_notice_window.h"
+#include "integration/integration_windows.h"
+#include "integration/recursive_trapezoid_window.h"
+#include "integration/richardson_window.h"
+#include "integration/romberg_window.h"
+#include "integration/trapezoid_graph_window.h"
+#include "integration/trapezoid_simpson_window.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
 #include "linear/linear_windows.h"
@@ -73,7 +79,7 @@ void CreateWindowSet() {
     Form11 = new TForm11;
     Form12 = new TForm12;
     Form13 = new TForm13;
-    // Form25: trapezoid and Simpson
+    Form25 = new TForm25;
     Form21 = new TForm21;
     // Form22: power methods
     // Form23: inverse power method
@@ -91,13 +97,13 @@ void CreateWindowSet() {
     Form15 = new TForm15(Form4);
     Form33 = new TForm33(Form7);
     // Form34: approximation graph
-    // Form35: trapezoid graph
+    Form35 = new TForm35(Form25, Form25->N14);
     // Form36: Lagrange graph
     // Form37: Newton interpolation graph
     // Form38: piecewise linear graph
-    // Form39: Romberg
-    // Form40: recursive trapezoid
-    // Form41: Richardson extrapolation
+    Form39 = new TForm39;
+    Form40 = new TForm40;
+    Form41 = new TForm41;
 }
 
 void StartSplashTimer() {

@@ -19,8 +19,10 @@ namespace {
 bool IsForm(const QWidget* window) {
     if (!window || !window->isWindow())
         return false;
+    // The help viewer is a tool window, and a form all the same: a method window that the
+    // student comes back to from it is activated anew.
     const Qt::WindowType type = window->windowType();
-    if (type != Qt::Window && type != Qt::Dialog)
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
         return false;
     const bool modal = window->isModal() || window->windowModality() != Qt::NonModal;
     return !(modal && qobject_cast<const QDialog*>(window));

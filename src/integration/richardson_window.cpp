@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Richardson extrapolation window: the function, the point, two accuracies and the table.
+#include "integration/richardson_window.h"
+
+#include <QAction>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <optional>
+
+#include "common/controls.h"
+#include "common/handler_guard.h"
+#include "common/numeric_field.h"
+#include "common/window_lookup.h"
+#include "integration/engine/richardson.h"
+#include "integration/function_selector.h"
+#include "integration/integrand_panel.h"
+#include "integration/integration_message.h"
+#include "integration/string_grid.h"
+
+namespace nm {
+
+namespace {
+
+constexpr int kLeftWidth = 330;
+constexpr int kRightWidth = 620;
+const QSize kClientSize(8 + kLeftWidth + 8 + kRightWidth + 8, 400);
+
+QLabel* BoldLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    QLabel* label = MakeLabel(parent, name, text, geometry);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+void PaintSilver(QWidget* box) {
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+TForm41::TForm41() : MethodWindow("Form41", QStringLiteral("Προεκβολή Richardson"), kClientSize) {
+    BuildControls();
+    BuildMenu();
+    // FormCreate
+    Reset();
+    adjustSize();
+    CentreOnScreen(this);
+}
+
+void TForm41::BuildControls() {
+    QWidget* client = Client();
+    GroupBox1 = MakeGroup(client, "GroupBox1", QStringLiteral("Επιλογές"),
+                          QRect(8, 8, kLeftWidth, kClientSize.height() - 16));
+    PaintSilver(GroupBox1);
+    FunctionSelectorNames names;
+    names.group = "GroupBox2";
+    names.title = QStringLiteral("Επιλογή συνάρτησης ");
+    names.pictures = {"Image1", "Image2", "Image3"};
+    names.label = "Label6";
+    names.firstLabel = QStringLiteral("Συνάρτηση : 1/3");
+    names.spin = "CSpinButton1";
+    selector_ = new FunctionSelector(GroupBox1, names,
+                                     {QStringLiteral(":/images/derivative1.svg"),
+                                      QStringLiteral(":/images/derivative2.svg"),
+                                      QStringLiteral(":/images/derivative3.svg")},
+                                     QRect(8, 22, kLeftWidth - 16, 130));
+    // The point row reads χ = p Π / q for the third function.
+    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("χ"), QRect(12, 171, 20, 20));
+    Edit1 = MakeFlatEdit(GroupBox1, "Edit1", QRect(36, 170, 100, 21));
+    Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("Π"), QRect(142, 171, 14, 20));
+    Label5 = MakeLabel(GroupBox1, "Label5", QStringLiteral("/"), QRect(160, 171, 10, 20));
+    Edit4 = MakeFlatEdit(GroupBox1, "Edit4", QRect(174, 170, 100, 21));
+    Label2 = BoldLabel(GroupBox1, "Label2", QStringLiteral("Ακρίβεια σφάλματος:"),
+                       QRect(12, 208, 300, 20));
+    Edit2 = MakeFlatEdit(GroupBox1, "Edit2", QRect(12, 230, 200, 21));
+    Label3 = BoldLabel(GroupBox1, "Label3", QStringLiteral("Ακρίβεια σχετικού σφάλματος:"),
+                       QRect(12, 262, 300, 20));
+    Edit3 = MakeFlatEdit(GroupBox1, "Edit3", QRect(12, 284, 200, 21));
+    Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("Εκτέλεση"),
+                         QRect(8, 330, kLeftWidth - 16, 30));
+
+    GroupBox3 = MakeGroup(client, "GroupBox3", QStringLiteral("Αποτελέσματα"),
+                          QRect(8 + kLeftWidth + 8, 8, kRightWidth, kClientSize.height() - 16));
+    PaintSilver(GroupBox3);
+    StringGrid1 = new StringGrid(GroupBox3, "StringGrid1",
+                                 QRect(8, 22, kRightWidth - 16, GroupBox3->height() - 30));
+
+    ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    SpinButton* spin = selector_->Spin();
+    ConnectGuarded(spin->Up, &QToolButton::clicked, this, [this] { CSpinButton1UpClick(); });
+    ConnectGuarded(spin->Down, &QToolButton::clicked, this, [this] { CSpinButton1DownClick(); });
+}
+
+void TForm41::BuildMenu() {
+    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
+    N7 = AddCommand(method, "N7", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                    [this] { Button1->click(); });
+    AddCommand(method, "N8", QStringLiteral("Κύριο μενού..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+               [this] { N8Click(); });
+    method->addSeparator()->setObjectName(QStringLiteral("N9"));
+    AddExitCommand(method, "N10", QStringLiteral("Έξοδος"));
+
+    QMenu* help = AddMenu("N2", QStringLiteral("Βοήθεια"));
+    AddHelpCommand(help, "N3", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1),
+                   [] { return QStringLiteral("description_of_richardson_extrapolation.htm"); });
+    AddHelpCommand(help, "N4", QStringLiteral("Βοήθεια χρήσης..."),
+                   QKeySequence(Qt::CTRL | Qt::Key_F1),
+                   [] { return QStringLiteral("usage_of_richardson_extrapolation.htm"); });
+    help->addSeparator()->setObjectName(QStringLiteral("N5"));
+    AddAboutCommand(help, "N6");
+}
+
+void TForm41::Reset() {
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4})
+        field->clear();
+    StringGrid1->Shrink();
+    Button1->setEnabled(true);
+    N7->setEnabled(true);
+    const bool piForm = selector_->Selected() == 3;
+    Edit4->setVisible(piForm);
+    Label4->setVisible(piForm);
+    Label5->setVisible(piForm);
+}
+
+void TForm41::StepFunction(int delta) {
+    if (selector_->Step(delta))
+        Reset();
+}
+
+void TForm41::CSpinButton1UpClick() {
+    StepFunction(-1);
+}
+
+void TForm41::CSpinButton1DownClick() {
+    StepFunction(+1);
+}
+
+// The window keeps its fields and table while the student is away.
+void TForm41::N8Click() {
+    ReturnTo(ProgramWindow("ASKHSEIS"));
+}
+
+void TForm41::Button1Click() {
+    const RichardsonFields fields{selector_->Selected(), ToStd(Edit1->text()), ToStd(Edit4->text()),
+                                  ToStd(Edit2->text()), ToStd(Edit3->text())};
+    RichardsonRows rows;
+    std::optional<IntegrationMessage> refusal;
+    try {
+        refusal = RunRichardson(fields, rows);
+    } catch (...) {
+        // A fault ends the run with the table as far as it was built; a conversion that failed
+        // before the first row leaves the grid alone.
+        if (!rows.empty())
+            ShowTable(rows);
+        throw;
+    }
+    if (refusal) {
+        ShowIntegrationMessage(*refusal);
+        return;
+    }
+    ShowTable(rows);
+    Button1->setEnabled(false);
+    N7->setEnabled(false);
+}
+
+void TForm41::ShowTable(const RichardsonRows& rows) {
+    // One header row and column, and at least one cell of values, as at the start of a run.
+    const int size = std::max(2, static_cast<int>(rows.size()) + 1);
+    StringGrid1->Shrink();
+    StringGrid1->SetSize(size, size);
+    StringGrid1->SetFixed(1, 1);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            StringGrid1->SetCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
+                                 FromStd(rows[r][c]));
+    StringGrid1->FitColumns();
+}
+
+} // namespace nm

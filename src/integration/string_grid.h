@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The read-only table of texts the integration windows show their tables and lists in.
+#pragma once
+
+#include <QTableWidget>
+
+namespace nm {
+
+// A grid addressed as (column, row) from the top-left cell, like the tables it shows. Its
+// first rows and columns may be fixed: drawn as header cells, though their texts are the
+// program's like any other cell's. The user only reads it.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+  public:
+    StringGrid(QWidget* parent, const char* name, const QRect& geometry);
+
+    // Grows or shrinks the grid; texts within the kept area stay.
+    void SetSize(int columns, int rows);
+    void SetFixed(int fixedRows, int fixedColumns);
+    int FixedRows() const { return fixedRows_; }
+    int FixedColumns() const { return fixedColumns_; }
+
+    // Cells outside the grid read as empty; a write outside it grows the grid to hold it.
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+
+    // Empties every cell; size and fixed cells stay.
+    void ClearCells();
+
+    // The grid of a reset: one empty cell, nothing fixed.
+    void Shrink();
+
+    // Widens the columns whose texts would not fit (a value in exponent form is longer than
+    // fifteen digits), so that no value is shown cut short.
+    void FitColumns();
+
+  private:
+    void PaintCell(int column, int row);
+
+    int fixedRows_ = 0;
+    int fixedColumns_ = 0;
+};
+
+} // namespace nm

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Richardson extrapolation window: function choice, refusals, the table, run and reset.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/help_viewer.h"
+#include "app/main_menu.h"
+#include "app/window_set.h"
+#include "common/message_box.h"
+#include "common/window_lookup.h"
+#include "integration/function_selector.h"
+#include "integration/integration_windows.h"
+#include "integration/richardson_window.h"
+#include "integration/string_grid.h"
+#include "support/test_main.h"
+#include "support/window_test_support.h"
+
+using namespace nm;
+
+namespace {
+
+const QString kFieldsWrongText = QStringLiteral("Μη σωστά ορισμένα πεδία");
+
+QLineEdit* Field(const char* name) {
+    return Child<QLineEdit>(Form41, name);
+}
+QAction* Item(const char* name) {
+    return Child<QAction>(Form41, name);
+}
+StringGrid* Grid() {
+    return Form41->StringGrid1;
+}
+void Up() {
+    Child<QToolButton>(Form41, "CSpinButton1Up")->click();
+}
+void Down() {
+    Child<QToolButton>(Form41, "CSpinButton1Down")->click();
+}
+void ChooseFunction(int k) {
+    while (Form41->Selector()->Selected() > 1)
+        Up();
+    for (int i = 1; i < k; ++i)
+        Down();
+}
+
+// x (or p), q, ε_a, ε_r.
+void Type(const QString& x, const QString& q, const QString& errorAccuracy,
+          const QString& relativeAccuracy) {
+    Field("Edit1")->setText(x);
+    Field("Edit4")->setText(q);
+    Field("Edit2")->setText(errorAccuracy);
+    Field("Edit3")->setText(relativeAccuracy);
+}
+
+// The last diagonal entry, the method's best estimate, read as a number.
+double Estimate() {
+    const int last = Grid()->rowCount() - 1;
+    return Grid()->Cell(last, last).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+} // namespace
+
+class RichardsonWindowTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() {
+        EnsureWindowSet();
+        QVERIFY(Form41);
+        QCOMPARE(ProgramWindow("Form41"), static_cast<QWidget*>(Form41));
+    }
+
+    // Every test starts from function 1 just chosen again: fields empty, button on.
+    void init() {
+        ChooseFunction(2);
+        ChooseFunction(1);
+        Form41->show();
+    }
+    void cleanup() {
+        for (const char* name : {"Form41", "ASKHSEIS", "Form26"})
+            if (QWidget* window = ProgramWindow(name))
+                window->hide();
+    }
+
+    void menuCommandsHaveTheirCaptionsAndKeys_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("run") << "N7"
+                             << "Εκτέλεση" << QKeySequence(Qt::Key_F5);
+        QTest::newRow("main menu") << "N8"
+                                   << "Κύριο μενού..." << QKeySequence(Qt::CTRL | Qt::Key_M);
+        QTest::newRow("exit") << "N10"
+                              << "Έξοδος" << QKeySequence();
+        QTest::newRow("method help") << "N3"
+                                     << "Βοήθεια μεθόδου..." << QKeySequence(Qt::Key_F1);
+        QTest::newRow("usage help") << "N4"
+                                    << "Βοήθεια χρήσης..." << QKeySequence(Qt::CTRL | Qt::Key_F1);
+        QTest::newRow("about") << "N6"
+                               << "Σχετικά με..." << QKeySequence();
+    }
+    void menuCommandsHaveTheirCaptionsAndKeys() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, key);
+        QAction* action = Item(item.toLatin1().constData());
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), key);
+    }
+
+    void helpCommandsOpenTheirPages_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("F1") << "N3"
+                            << "description_of_richardson_extrapolation.htm";
+        QTest::newRow("Ctrl+F1") << "N4"
+                                 << "usage_of_richardson_extrapolation.htm";
+    }
+    void helpCommandsOpenTheirPages() {
+        QFETCH(QString, item);
+        QFETCH(QString, page);
+        Item(item.toLatin1().constData())->trigger();
+        QVERIFY(Form26->isVisible());
+        QCOMPARE(Form26->Edit1->text(), page);
+    }
+
+    void onlyTheThirdFunctionTakesAFraction_data() {
+        QTest::addColumn<int>("k");
+        QTest::newRow("exp(x^-2)") << 1;
+        QTest::newRow("1/(1 + x²)") << 2;
+        QTest::newRow("cos²x") << 3;
+    }
+    void onlyTheThirdFunctionTakesAFraction() {
+        QFETCH(int, k);
+        ChooseFunction(k);
+        QCOMPARE(Child<QLabel>(Form41, "Label6")->text(),
+                 QStringLiteral("Συνάρτηση : %1/3").arg(k));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(
+                Child<QLabel>(Form41, qPrintable(QStringLiteral("Image%1").arg(i)))->isVisible(),
+                i == k);
+        for (const char* name : {"Edit1", "Edit2", "Edit3"})
+            QVERIFY(Field(name)->isVisible());
+        QCOMPARE(Field("Edit4")->isVisible(), k == 3);
+        QCOMPARE(Child<QLabel>(Form41, "Label4")->isVisible(), k == 3);
+        QCOMPARE(Child<QLabel>(Form41, "Label5")->isVisible(), k == 3);
+    }
+
+    // 1/(1 + x²) at 1: row 1 is −0,4 from f(2) = 0,2 and f(0) = 1; the diagonal tends to −0,5.
+    void derivativeOfTheSecondFunctionAtOne() {
+        ChooseFunction(2);
+        MessageRecorder messages;
+        Type("1", "", "0,000001", "0,000001");
+        Form41->Button1->click();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Grid()->Cell(1, 1), QStringLiteral("-0,4"));
+        QCOMPARE(Grid()->FixedRows(), 1);
+        QCOMPARE(Grid()->FixedColumns(), 1);
+        QCOMPARE(Grid()->Cell(0, 0), QString());
+        QCOMPARE(Grid()->rowCount(), Grid()->columnCount());
+        QVERIFY(Grid()->rowCount() >= 3);
+        QVERIFY(Grid()->rowCount() <= 12);
+        QVERIFY(qAbs(Estimate() + 0.5) < 1e-6);
+        QVERIFY(!Form41->Button1->isEnabled());
+        QVERIFY(!Item("N7")->isEnabled());
+    }
+
+    // cos²x at π/4: the derivative −sin 2x is −1.
+    void derivativeOfTheThirdFunctionAtAQuarterPi() {
+        ChooseFunction(3);
+        MessageRecorder messages;
+        Type("1", "4", "0,000001", "0,000001");
+        Form41->Button1->click();
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(qAbs(Estimate() + 1) < 1e-6);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QStringList>("fields"); // x, q, ε_a, ε_r
+        QTest::newRow("accuracy 1,5") << 2 << QStringList{"1", "", "1,5", "0,1"};
+        QTest::newRow("relative accuracy 1,5") << 2 << QStringList{"1", "", "0,1", "1,5"};
+        QTest::newRow("empty point") << 2 << QStringList{"", "", "0,1", "0,1"};
+        QTest::newRow("a point for the comma") << 1 << QStringList{"1.5", "", "0,1", "0,1"};
+        QTest::newRow("q = 0") << 3 << QStringList{"1", "0", "0,1", "0,1"};
+        QTest::newRow("q < 0") << 3 << QStringList{"1", "-2", "0,1", "0,1"};
+    }
+    void refusals() {
+        QFETCH(int, k);
+        QFETCH(QStringList, fields);
+        ChooseFunction(k);
+        MessageRecorder messages;
+        Type(fields[0], fields[1], fields[2], fields[3]);
+        Form41->Button1->click();
+        QCOMPARE(messages.Texts(), QStringList{kFieldsWrongText});
+        QCOMPARE(messages.messages[0].title, QStringLiteral("Σφάλμα"));
+        QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
+        QVERIFY(Form41->Button1->isEnabled());
+        QCOMPARE(Grid()->columnCount(), 1);
+    }
+
+    // A lone minus passes the check and fails its conversion: the standard error report, and
+    // the run commands stay on.
+    void aLoneMinusFailsItsConversion() {
+        ChooseFunction(2);
+        MessageRecorder messages;
+        Type("-", "", "0,1", "0,1");
+        Form41->Button1->click();
+        QCOMPARE(messages.Texts(),
+                 QStringList{QStringLiteral("'-' is not a valid floating point value.")});
+        QCOMPARE(messages.messages[0].title, ApplicationTitle());
+        QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
+        QVERIFY(Form41->Button1->isEnabled());
+        QCOMPARE(Grid()->columnCount(), 1);
+    }
+
+    // A second run of the same function is reached by stepping away and back.
+    void afterARunStepDownAndUpGivesAFreshStart() {
+        MessageRecorder messages;
+        Type("2", "", "0,001", "0,001");
+        Form41->Button1->click();
+        QVERIFY(!Form41->Button1->isEnabled());
+        Down();
+        Up();
+        QCOMPARE(Form41->Selector()->Selected(), 1);
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+            QCOMPARE(Field(name)->text(), QString());
+        QVERIFY(Form41->Button1->isEnabled());
+        QVERIFY(Item("N7")->isEnabled());
+        QCOMPARE(Grid()->columnCount(), 1);
+        QCOMPARE(Grid()->Cell(0, 0), QString());
+    }
+
+    void theMainMenuCommandKeepsTheTable() {
+        MessageRecorder messages;
+        Type("2", "", "0,001", "0,001");
+        Form41->Button1->click();
+        const QString first = Grid()->Cell(1, 1);
+        Item("N8")->trigger();
+        QVERIFY(Form41->isHidden());
+        QVERIFY(ASKHSEIS->isVisible());
+        ASKHSEIS->Image10Click();
+        QVERIFY(Form41->isVisible());
+        QCOMPARE(Field("Edit1")->text(), QStringLiteral("2"));
+        QCOMPARE(Grid()->Cell(1, 1), first);
+        QVERIFY(!first.isEmpty());
+    }
+};
+
+NM_WINDOW_TEST_MAIN(RichardsonWindowTest)
+#include "richardson_window_test.moc"
