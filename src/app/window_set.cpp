@@ -17,6 +17,9 @@
 #include "direct/direct_windows.h"
 #include "direct/pivoting_window.h"
 #include "direct/tridiagonal_notice_window.h"
+#include "fitting/fitting_windows.h"
+#include "fitting/least_squares_graph_window.h"
+#include "fitting/least_squares_window.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
 #include "linear/linear_windows.h"
@@ -69,7 +72,7 @@ void CreateWindowSet() {
     EfficiencyForm = new TEfficiencyForm;
     ASKHSEIS = new TASKHSEIS;
     Form17 = new TForm17;
-    // Form16: least squares
+    Form16 = new TForm16;
     Form11 = new TForm11;
     Form12 = new TForm12;
     Form13 = new TForm13;
@@ -90,7 +93,7 @@ void CreateWindowSet() {
     Form14 = new TForm14(Form6);
     Form15 = new TForm15(Form4);
     Form33 = new TForm33(Form7);
-    // Form34: approximation graph
+    Form34 = new TForm34(Form16);
     // Form35: trapezoid graph
     // Form36: Lagrange graph
     // Form37: Newton interpolation graph
