@@ -20,6 +20,8 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/least_squares_graph_window.h"
 #include "fitting/least_squares_window.h"
+#include "fitting/piecewise_linear_graph_window.h"
+#include "fitting/piecewise_linear_window.h"
 #include "linear/gauss_seidel_window.h"
 #include "linear/jacobi_window.h"
 #include "linear/linear_windows.h"
@@ -83,7 +85,7 @@ void CreateWindowSet() {
     Form24 = new TForm24;
     Form28 = new TForm28;
     Form32 = new TForm32(Form20);
-    // Form29: piecewise linear interpolation
+    Form29 = new TForm29;
     // Form30: cubic splines
     Form31 = new TForm31(Form20);
     Form26 = new TForm26;
@@ -97,7 +99,7 @@ void CreateWindowSet() {
     // Form35: trapezoid graph
     // Form36: Lagrange graph
     // Form37: Newton interpolation graph
-    // Form38: piecewise linear graph
+    Form38 = new TForm38(Form29);
     // Form39: Romberg
     // Form40: recursive trapezoid
     // Form41: Richardson extrapolation

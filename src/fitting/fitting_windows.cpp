@@ -5,6 +5,8 @@
 namespace nm {
 
 TForm16* Form16 = nullptr;
+TForm29* Form29 = nullptr;
 TForm34* Form34 = nullptr;
+TForm38* Form38 = nullptr;
 
 } // namespace nm
