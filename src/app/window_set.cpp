@@ -17,6 +17,7 @@
 #include "direct/direct_windows.h"
 #include "direct/pivoting_window.h"
 #include "direct/tridiagonal_notice_window.h"
+#include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
 #include "fitting/least_squares_graph_window.h"
 #include "fitting/least_squares_window.h"
@@ -86,7 +87,7 @@ void CreateWindowSet() {
     Form28 = new TForm28;
     Form32 = new TForm32(Form20);
     Form29 = new TForm29;
-    // Form30: cubic splines
+    Form30 = new TForm30;
     Form31 = new TForm31(Form20);
     Form26 = new TForm26;
     Form27 = new TForm27;

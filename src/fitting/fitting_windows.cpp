@@ -6,6 +6,7 @@ namespace nm {
 
 TForm16* Form16 = nullptr;
 TForm29* Form29 = nullptr;
+TForm30* Form30 = nullptr;
 TForm34* Form34 = nullptr;
 TForm38* Form38 = nullptr;
 
