@@ -28,10 +28,10 @@ int Label3Top(int n) {
 PointRowsProfile Profile() {
     return {.objectName = "Form30",
             .caption = QStringLiteral("Κυβικές splines"),
-            .clientSize = QSize(884, 418),
+            .clientSize = QSize(1100, 418),
             .segmentGroupTitle = QStringLiteral("  Εξαγωγή φυσικής κυβικής spline  "),
             .segmentLeft = 76,
-            .segmentWidth = 568,
+            .segmentWidth = 784,
             .runCaption = QStringLiteral("Εκτέλεση"),
             .chapterCaption = QStringLiteral("Μενού..."),
             .mainCaption = QStringLiteral("Κύριο μενού..."),
@@ -75,8 +75,12 @@ void TForm30::Button1Click() {
         ShowFitMessage(message);
     if (!run.messages.empty())
         return;
-    for (std::size_t i = 0; i < run.segmentTexts.size() && i < kMaxSegments; ++i)
-        Segment(static_cast<int>(i))->setText(FromStd(run.segmentTexts[i]));
+    for (std::size_t i = 0; i < run.segmentTexts.size() && i < kMaxSegments; ++i) {
+        QLineEdit* field = Segment(static_cast<int>(i));
+        field->setText(FromStd(run.segmentTexts[i]));
+        // A text longer than its field is read from its beginning, the constant term.
+        field->setCursorPosition(0);
+    }
 }
 
 void TForm30::N2Click() {

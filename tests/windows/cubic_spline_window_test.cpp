@@ -135,8 +135,11 @@ class CubicSplineWindowTest : public QObject {
         Child<QAction>(Form30, "N2")->trigger();
         QVERIFY(messages_->messages.isEmpty());
         QStringList shown;
-        for (int i = 0; i < texts.size(); ++i)
+        for (int i = 0; i < texts.size(); ++i) {
             shown << Form30->Segment(i)->text();
+            // A long text shows its beginning.
+            QCOMPARE(Form30->Segment(i)->cursorPosition(), 0);
+        }
         QCOMPARE(shown, texts);
     }
 
