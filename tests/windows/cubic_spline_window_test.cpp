@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/chapter_menus.h"
 #include "app/window_set.h"
 #include "common/window_lookup.h"
 #include "fitting/cubic_spline_window.h"
@@ -188,6 +189,20 @@ class CubicSplineWindowTest : public QObject {
     }
 
     // "Μενού..." leads to "Παρεμβολή", not to the splines menu.
+    void splinesMenuOpensTheWindow() {
+        Form30->hide();
+        Form28->show();
+        Form28->Image9Click();
+        QVERIFY(Form30->isVisible());
+        QVERIFY(!Form28->isVisible());
+    }
+
+    void closeBoxEndsTheProgram() {
+        TerminateRecorder terminate;
+        Form30->close();
+        QCOMPARE(terminate.count, 1);
+    }
+
     void menuCommands() {
         auto* chapter = Child<QAction>(Form30, "N3");
         QCOMPARE(chapter->text(), QStringLiteral("Μενού..."));

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/main_menu.h"
 #include "app/window_set.h"
 #include "common/activation_tracker.h"
 #include "common/window_lookup.h"
@@ -313,6 +314,21 @@ class LeastSquaresWindowTest : public QObject {
         Form16->show();
         TerminateRecorder terminate;
         Child<QAction>(Form16, "N12")->trigger();
+        QCOMPARE(terminate.count, 1);
+    }
+
+    // The main menu opens the window straight, with no chapter menu between.
+    void mainMenuOpensTheWindow() {
+        Form16->hide();
+        ASKHSEIS->show();
+        ASKHSEIS->Image4Click();
+        QVERIFY(Form16->isVisible());
+        QVERIFY(!ASKHSEIS->isVisible());
+    }
+
+    void closeBoxEndsTheProgram() {
+        TerminateRecorder terminate;
+        Form16->close();
         QCOMPARE(terminate.count, 1);
     }
 

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/chapter_menus.h"
 #include "app/window_set.h"
 #include "common/window_lookup.h"
 #include "fitting/fitting_windows.h"
@@ -300,6 +301,20 @@ class PiecewiseLinearWindowTest : public QObject {
         graph->close();
         QVERIFY(!Form29->N12->isEnabled());
         DestroyClosed();
+    }
+
+    void splinesMenuOpensTheWindow() {
+        Form29->hide();
+        Form28->show();
+        Form28->Image7Click();
+        QVERIFY(Form29->isVisible());
+        QVERIFY(!Form28->isVisible());
+    }
+
+    void closeBoxEndsTheProgram() {
+        TerminateRecorder terminate;
+        Form29->close();
+        QCOMPARE(terminate.count, 1);
     }
 
     void menuCommands() {
