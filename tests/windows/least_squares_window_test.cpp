@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
@@ -18,6 +20,7 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/least_squares_graph_window.h"
 #include "fitting/least_squares_window.h"
+#include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -284,6 +287,29 @@ class LeastSquaresWindowTest : public QObject {
         first->close();
         QVERIFY(second->isVisible());
         second->close();
+        DestroyClosed();
+    }
+
+    // A nearly flat line crosses the axis far away: the samples every 0,001 would never end, so
+    // the drawing shows its progress and can be stopped, keeping the window and what it drew.
+    void farCrossingPointCanBeCancelled() {
+        Run({"0", "1"}, {"1", "1,000000001"});
+        QVERIFY(Form16->Edit5->text().startsWith(QStringLiteral("-9999999")));
+        const ExpectModal progressIsCancelledHere;
+        bool sawProgress = false;
+        QTimer::singleShot(0, Form16, [&] {
+            for (TForm34* graph : Form16->findChildren<TForm34*>())
+                if (auto* progress =
+                        graph->findChild<QProgressDialog*>(QStringLiteral("CurveProgress"))) {
+                    sawProgress = progress->isVisible();
+                    progress->cancel();
+                }
+        });
+        QPointer<TForm34> graph = OpenGraph();
+        QVERIFY(sawProgress);
+        QVERIFY(graph && graph->isVisible());
+        QVERIFY(messages_->messages.isEmpty());
+        graph->close();
         DestroyClosed();
     }
 
