@@ -21,7 +21,7 @@ class TForm34 : public GraphWindow {
 
     // The table of the owner's 20 point fields, X1 … X10 then Y1 … Y10, that F3 reads.
     void FormCreate();
-    // The drawing part of the graph request: the range, the axes and the sampled line, with A
+    // What the graph request draws: the range, the axes and the sampled line, with A
     // and B read back from the owner's texts. Throws a conversion, arithmetic or axis failure.
     void Build();
     // "Εμφάνιση σημείων...": adds the owner's n points to Series2; each use adds them again.

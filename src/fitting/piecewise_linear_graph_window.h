@@ -14,7 +14,7 @@ class TForm38 : public GraphWindow {
     // A new graph owned by the piecewise linear window (null for a graph of nothing).
     explicit TForm38(TForm29* owner);
 
-    // The drawing part of the graph request: the owner's n points, and the polyline through
+    // What the graph request draws: the owner's n points, and the polyline through
     // them. Throws a conversion failure of a count or point text.
     void Build();
     void N2Click() { SetGridVisible(true); }
