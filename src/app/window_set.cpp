@@ -17,6 +17,12 @@
 #include "direct/direct_windows.h"
 #include "direct/pivoting_window.h"
 #include "direct/tridiagonal_notice_window.h"
+#include "fitting/cubic_spline_window.h"
+#include "fitting/fitting_windows.h"
+#include "fitting/least_squares_graph_window.h"
+#include "fitting/least_squares_window.h"
+#include "fitting/piecewise_linear_graph_window.h"
+#include "fitting/piecewise_linear_window.h"
 #include "integration/integration_windows.h"
 #include "integration/recursive_trapezoid_window.h"
 #include "integration/richardson_window.h"
@@ -75,7 +81,7 @@ void CreateWindowSet() {
     EfficiencyForm = new TEfficiencyForm;
     ASKHSEIS = new TASKHSEIS;
     Form17 = new TForm17;
-    // Form16: least squares
+    Form16 = new TForm16;
     Form11 = new TForm11;
     Form12 = new TForm12;
     Form13 = new TForm13;
@@ -86,8 +92,8 @@ void CreateWindowSet() {
     Form24 = new TForm24;
     Form28 = new TForm28;
     Form32 = new TForm32(Form20);
-    // Form29: piecewise linear interpolation
-    // Form30: cubic splines
+    Form29 = new TForm29;
+    Form30 = new TForm30;
     Form31 = new TForm31(Form20);
     Form26 = new TForm26;
     Form27 = new TForm27;
@@ -96,11 +102,11 @@ void CreateWindowSet() {
     Form14 = new TForm14(Form6);
     Form15 = new TForm15(Form4);
     Form33 = new TForm33(Form7);
-    // Form34: approximation graph
+    Form34 = new TForm34(Form16);
     Form35 = new TForm35(Form25, Form25->N14);
     // Form36: Lagrange graph
     // Form37: Newton interpolation graph
-    // Form38: piecewise linear graph
+    Form38 = new TForm38(Form29);
     Form39 = new TForm39;
     Form40 = new TForm40;
     Form41 = new TForm41;

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The least-squares line window: point count, up to ten points, the line, its crossing point.
+#include "fitting/least_squares_window.h"
+
+#include <QAction>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <exception>
+
+#include "common/activation_tracker.h"
+#include "common/controls.h"
+#include "common/handler_guard.h"
+#include "common/numeric_field.h"
+#include "common/window_lookup.h"
+#include "fitting/engine/least_squares.h"
+#include "fitting/fit_message_box.h"
+#include "fitting/least_squares_graph_window.h"
+
+namespace nm {
+
+namespace {
+
+// Point fields wait in the colour of an inactive border until the count is accepted.
+const QColor kInactiveColour(212, 208, 200);
+const QColor kWindowColour(Qt::white);
+const QString kReady = QStringLiteral("Ready");
+const QString kOk = QStringLiteral("Εντάξει");
+
+void Paint(QLineEdit* field, const QColor& base) {
+    QPalette palette = field->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, base);
+    field->setPalette(palette);
+}
+
+} // namespace
+
+TForm16::TForm16(QWidget* parent)
+    : MethodWindow("Form16", QStringLiteral("Πολυωνυμική προσέγγιση καμπυλών"), QSize(560, 452),
+                   parent) {
+    BuildControls();
+    BuildMenu();
+    WatchFormActivation(this, [this] { FormActivate(); });
+}
+
+void TForm16::BuildControls() {
+    QWidget* client = Client();
+    GroupBox1 = MakeGroup(client, "GroupBox1", QStringLiteral("Επιλογές"), QRect(8, 6, 544, 272));
+    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Σημεία:"), QRect(16, 30, 52, 17));
+    Edit1 = MakeEdit(GroupBox1, "Edit1", QRect(72, 28, 40, 21));
+    BitBtn1 = MakeButton(GroupBox1, "BitBtn1", kOk, QRect(122, 25, 96, 27));
+    BitBtn2 = MakeButton(GroupBox1, "BitBtn2", QStringLiteral(" Εκκίνηση μεθόδου"),
+                         QRect(376, 25, 152, 27));
+
+    PageControl1 = new QTabWidget(GroupBox1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(16, 62, 512, 196);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Τιμές σημείων"));
+    int labelNumber = 7;
+    auto pairLabel = [&](const QString& text, const QRect& geometry) {
+        const QByteArray name = QStringLiteral("Label%1").arg(labelNumber++).toLatin1();
+        MakeLabel(TabSheet1, name.constData(), text, geometry);
+    };
+    // Two columns of five pairs: "Χi" beside X i, "Υi" beside Y i.
+    for (int i = 0; i < kMaxPoints; ++i) {
+        const int left = i < 5 ? 14 : 262;
+        const int top = 14 + (i % 5) * 32;
+        pairLabel(QStringLiteral("Χ%1").arg(i + 1), QRect(left, top + 2, 30, 17));
+        X[static_cast<std::size_t>(i)] =
+            MakeEdit(TabSheet1, QStringLiteral("X%1").arg(i + 1).toLatin1().constData(),
+                     QRect(left + 32, top, 84, 21));
+        pairLabel(QStringLiteral("Υ%1").arg(i + 1), QRect(left + 126, top + 2, 30, 17));
+        Y[static_cast<std::size_t>(i)] =
+            MakeEdit(TabSheet1, QStringLiteral("Y%1").arg(i + 1).toLatin1().constData(),
+                     QRect(left + 158, top, 84, 21));
+    }
+    for (std::size_t i = 0; i < X.size(); ++i) {
+        for (QLineEdit* field : {X[i], Y[i]}) {
+            field->setEnabled(false);
+            Paint(field, kInactiveColour);
+        }
+    }
+
+    GroupBox2 =
+        MakeGroup(client, "GroupBox2", QStringLiteral("Αποτελέσματα"), QRect(8, 286, 544, 158));
+    Label2 = MakeLabel(GroupBox2, "Label2", QStringLiteral("ΕΥΘΕΙΑ ΕΛΑΧΙΣΤΩΝ ΤΕΤΡΑΓΩΝΩΝ  Y=A+B*X"),
+                       QRect(16, 24, 400, 17));
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    Label3 = MakeLabel(GroupBox2, "Label3", QStringLiteral("Α:"), QRect(16, 56, 22, 17));
+    Edit2 = MakeEdit(GroupBox2, "Edit2", QRect(40, 54, 170, 21), true);
+    Label4 = MakeLabel(GroupBox2, "Label4", QStringLiteral("Β:"), QRect(16, 90, 22, 17));
+    Edit3 = MakeEdit(GroupBox2, "Edit3", QRect(40, 88, 170, 21), true);
+    Label5 = MakeLabel(GroupBox2, "Label5",
+                       QStringLiteral("Σημείο τομής της ευθείας με τον οριζόντιο άξονα"),
+                       QRect(232, 50, 300, 17));
+    Edit5 = MakeEdit(GroupBox2, "Edit5", QRect(232, 70, 170, 21), true);
+    Panel1 = MakeBevel(GroupBox2, "Panel1", QRect(232, 104, 296, 40));
+    Label6 = MakeLabel(Panel1, "Label6", QStringLiteral("Σύγκλιση ευθείας"), QRect(8, 11, 110, 17));
+    Edit4 = MakeEdit(Panel1, "Edit4", QRect(120, 9, 168, 21), true);
+
+    Edit6 = MakeEdit(client, "Edit6", QRect(0, 0, 10, 21));
+    Edit6->hide();
+
+    ConnectGuarded(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ConnectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void TForm16::BuildMenu() {
+    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
+    N9 = AddCommand(method, "N9", QStringLiteral("Εκκίνηση μεθόδου"), {}, [this] { N9Click(); });
+    N2 = AddCommand(method, "N2", QStringLiteral("Γραφική παράσταση..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N2Click(); });
+    N2->setEnabled(false);
+    method->addSeparator()->setObjectName(QStringLiteral("N8"));
+    AddReturnCommand(method, "N10", QStringLiteral("  Επιστροφή στο μενού ασκήσεων"),
+                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+    method->addSeparator()->setObjectName(QStringLiteral("N11"));
+    AddCommand(method, "N12", QStringLiteral("  Έξοδος"), {}, [this] { Form13N12Click(); });
+
+    QMenu* help = AddMenu("N4", QStringLiteral("Βοήθεια"));
+    AddHelpCommand(help, "N6", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1), [] {
+        return QStringLiteral("description_of_least_squares_polynominal_approximation.htm");
+    });
+    AddHelpCommand(
+        help, "N7", QStringLiteral("Βοήθεια χρήσης..."), QKeySequence(Qt::CTRL | Qt::Key_F1),
+        [] { return QStringLiteral("usage_of_least_squares_polynominal_approximation.htm"); });
+    help->addSeparator()->setObjectName(QStringLiteral("N5"));
+    AddAboutCommand(help, "N3");
+}
+
+void TForm16::BitBtn1Click() {
+    const CountCheck count = CheckLineCount(ToStd(Edit1->text()));
+    if (!count.accepted) {
+        if (count.refusal)
+            ShowFitMessage(*count.refusal);
+        return;
+    }
+    for (int i = 0; i < count.n; ++i) {
+        for (QLineEdit* field : {X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]}) {
+            field->setEnabled(true);
+            Paint(field, kWindowColour);
+        }
+    }
+    BitBtn1->setText(kReady);
+    PageControl1->setCurrentWidget(TabSheet1);
+    X[0]->setFocus();
+}
+
+void TForm16::Edit1Change() {
+    for (std::size_t i = 0; i < X.size(); ++i) {
+        for (QLineEdit* field : {X[i], Y[i]}) {
+            field->clear();
+            field->setEnabled(false);
+            Paint(field, kInactiveColour);
+        }
+    }
+    BitBtn1->setText(kOk);
+}
+
+void TForm16::BitBtn2Click() {
+    PointFields fields;
+    for (std::size_t i = 0; i < X.size(); ++i) {
+        fields.x.push_back(ToStd(X[i]->text()));
+        fields.y.push_back(ToStd(Y[i]->text()));
+    }
+    const LineRun run = RunLineFit(BitBtn1->text() == kReady, ToStd(Edit1->text()), fields);
+    if (run.refusal) {
+        ShowFitMessage(*run.refusal);
+        return;
+    }
+    Edit6->setText(FromStd(run.xmaxText));
+    if (run.a)
+        Edit2->setText(FromStd(*run.a));
+    if (run.b)
+        Edit3->setText(FromStd(*run.b));
+    if (run.e)
+        Edit4->setText(FromStd(*run.e));
+    if (run.x0)
+        Edit5->setText(FromStd(*run.x0));
+    if (run.fault)
+        std::rethrow_exception(run.fault);
+    if (run.Complete())
+        N2->setEnabled(true);
+}
+
+void TForm16::N9Click() {
+    BitBtn2->click();
+}
+
+void TForm16::N2Click() {
+    OpenLeastSquaresGraph(this);
+}
+
+void TForm16::FormActivate() {
+    N2->setEnabled(false);
+}
+
+void TForm16::FormHide() {
+    // Emptying the count withdraws it, which empties and closes the point fields too.
+    for (QLineEdit* field : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        field->clear();
+}
+
+void TForm16::Form13N12Click() {
+    TerminateApplication();
+}
+
+void TForm16::showEvent(QShowEvent* event) {
+    MethodWindow::showEvent(event);
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        CentreOnScreen(this);
+    }
+}
+
+void TForm16::hideEvent(QHideEvent* event) {
+    // Minimising is no leaving: only a hide asked for by the program resets the window.
+    if (!event->spontaneous())
+        RunGuarded([this] { FormHide(); });
+    MethodWindow::hideEvent(event);
+}
+
+} // namespace nm

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The least-squares window and its graph: count, refusals, the line, the zero slope, the graph.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtTest>
+#include <memory>
+
+#include "app/main_menu.h"
+#include "app/window_set.h"
+#include "common/activation_tracker.h"
+#include "common/window_lookup.h"
+#include "fitting/fitting_windows.h"
+#include "fitting/least_squares_graph_window.h"
+#include "fitting/least_squares_window.h"
+#include "support/modal_watchdog.h"
+#include "support/test_main.h"
+#include "support/window_test_support.h"
+
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
+namespace {
+
+QLineEdit* Field(const QString& name) {
+    return Child<QLineEdit>(Form16, name.toLatin1().constData());
+}
+
+void AcceptCount(const QString& count) {
+    Form16->Edit1->setText(count);
+    Form16->BitBtn1->click();
+}
+
+// Accepts the count of the points, types them and runs.
+void Run(const QStringList& xs, const QStringList& ys) {
+    AcceptCount(QString::number(xs.size()));
+    for (int i = 0; i < xs.size(); ++i) {
+        Field(QStringLiteral("X%1").arg(i + 1))->setText(xs[i]);
+        Field(QStringLiteral("Y%1").arg(i + 1))->setText(ys[i]);
+    }
+    Form16->BitBtn2->click();
+}
+
+QStringList Results() {
+    return {Form16->Edit2->text(), Form16->Edit3->text(), Form16->Edit4->text(),
+            Form16->Edit5->text()};
+}
+
+void DestroyClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TForm34* OpenGraph() {
+    const auto before = Form16->findChildren<TForm34*>();
+    Form16->N2->trigger();
+    for (TForm34* graph : Form16->findChildren<TForm34*>())
+        if (!before.contains(graph))
+            return graph;
+    return nullptr;
+}
+
+} // namespace
+
+class LeastSquaresWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MessageRecorder> messages_;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        messages_ = std::make_unique<MessageRecorder>();
+        EnsureWindowSet();
+        QVERIFY(Form16 && Form34);
+        QCOMPARE(ProgramWindow("Form16"), static_cast<QWidget*>(Form16));
+    }
+
+    void cleanupTestCase() {
+        for (TForm34* graph : Form16->findChildren<TForm34*>())
+            if (graph->isVisible())
+                graph->close();
+        DestroyClosed();
+        messages_.reset();
+    }
+
+    void init() {
+        Form16->show();
+        Form16->hide();
+        Form16->show();
+        messages_->Clear();
+    }
+
+    void countIsChecked_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("empty") << ""
+                               << "Μη αποδεκτός χαρακτήρας!" << 0;
+        QTest::newRow("letter") << "3a"
+                                << "Μη αποδεκτός χαρακτήρας!" << 0;
+        QTest::newRow("one") << "1"
+                             << "Μη αποδεκτή τιμή ή έξω από τα όρια(2 έως 10)!" << 0;
+        QTest::newRow("eleven") << "11"
+                                << "Μη αποδεκτή τιμή ή έξω από τα όρια(2 έως 10)!" << 0;
+        QTest::newRow("no integer") << "2,5"
+                                    << "'2,5' is not a valid integer value." << 0;
+        QTest::newRow("two") << "2"
+                             << "" << 2;
+        QTest::newRow("ten") << "10"
+                             << "" << 10;
+    }
+
+    void countIsChecked() {
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        QFETCH(int, opened);
+        AcceptCount(count);
+        QCOMPARE(messages_->Last(), message);
+        QCOMPARE(Form16->BitBtn1->text(),
+                 opened ? QStringLiteral("Ready") : QStringLiteral("Εντάξει"));
+        for (int i = 0; i < TForm16::kMaxPoints; ++i) {
+            QCOMPARE(Form16->PointX(i)->isEnabled(), i < opened);
+            QCOMPARE(Form16->PointY(i)->isEnabled(), i < opened);
+        }
+        if (opened)
+            QCOMPARE(Form16->PageControl1->currentWidget(), Form16->TabSheet1);
+    }
+
+    void changingTheCountWithdrawsIt() {
+        AcceptCount(QStringLiteral("3"));
+        Form16->PointX(0)->setText(QStringLiteral("1"));
+        // The same number typed again still withdraws the count.
+        Form16->Edit1->setFocus();
+        Form16->Edit1->selectAll();
+        QTest::keyClicks(Form16->Edit1, QStringLiteral("3"));
+        QCOMPARE(Form16->BitBtn1->text(), QStringLiteral("Εντάξει"));
+        QVERIFY(Form16->PointX(0)->text().isEmpty());
+        QVERIFY(!Form16->PointX(0)->isEnabled());
+        Form16->BitBtn2->click();
+        QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Δεν ορίστηκε αριθμός σημείων!")});
+    }
+
+    void refusedRunsKeepTheResults_data() {
+        QTest::addColumn<QStringList>("xs");
+        QTest::addColumn<QStringList>("ys");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty y") << QStringList{"1", "2"} << QStringList{"3", ""}
+                                 << "Δεν υπάρχουν τιμές σημείων!"
+                                 << "Σφάλμα";
+        QTest::newRow("letter") << QStringList{"1", "2a"} << QStringList{"3", "4"}
+                                << "Δεν υπάρχουν τιμές σημείων!"
+                                << "Σφάλμα";
+        QTest::newRow("equal x") << QStringList{"1", "2", "1"} << QStringList{"3", "4", "5"}
+                                 << "Όμοιες τιμές Χ στα σήμεια,επίλυση αδύνατη!"
+                                 << "Προσοχή";
+    }
+
+    void refusedRunsKeepTheResults() {
+        QFETCH(QStringList, xs);
+        QFETCH(QStringList, ys);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        Form16->Edit2->setText(QStringLiteral("earlier"));
+        Form16->N2->setEnabled(false);
+        Run(xs, ys);
+        QCOMPARE(messages_->messages.size(), 1);
+        QCOMPARE(messages_->messages[0].text, message);
+        QCOMPARE(messages_->messages[0].title, title);
+        QCOMPARE(messages_->messages[0].icon, MessageIcon::Error);
+        QCOMPARE(Form16->Edit2->text(), QStringLiteral("earlier"));
+        QVERIFY(!Form16->N2->isEnabled());
+    }
+
+    void runWritesTheLine_data() {
+        QTest::addColumn<QStringList>("xs");
+        QTest::addColumn<QStringList>("ys");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("xmax");
+        QTest::newRow("rising") << QStringList{"1", "2", "3"} << QStringList{"3", "5", "7"}
+                                << QStringList{"1", "2", "0", "-0,5"} << "3";
+        QTest::newRow("falling") << QStringList{"1", "2", "3"} << QStringList{"5", "4", "3"}
+                                 << QStringList{"6", "-1", "0", "6"} << "3";
+        QTest::newRow("largest x first") << QStringList{"4", "0"} << QStringList{"2", "0"}
+                                         << QStringList{"0", "0,5", "0", "0"} << "4";
+    }
+
+    void runWritesTheLine() {
+        QFETCH(QStringList, xs);
+        QFETCH(QStringList, ys);
+        QFETCH(QStringList, results);
+        QFETCH(QString, xmax);
+        Run(xs, ys);
+        QVERIFY(messages_->messages.isEmpty());
+        QCOMPARE(Results(), results);
+        QCOMPARE(Form16->Edit6->text(), xmax);
+        QVERIFY(Form16->N2->isEnabled());
+    }
+
+    // B = 0: A, B and E are written, the crossing point is the division fault.
+    void zeroSlopeStopsAtTheCrossingPoint_data() {
+        QTest::addColumn<QStringList>("ys");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("A is 2") << QStringList{"2", "2", "2"} << "2"
+                                << "Floating point division by zero.";
+        QTest::newRow("A is 0") << QStringList{"0", "0", "0"} << "0"
+                                << "Invalid floating point operation.";
+    }
+
+    void zeroSlopeStopsAtTheCrossingPoint() {
+        QFETCH(QStringList, ys);
+        QFETCH(QString, a);
+        QFETCH(QString, fault);
+        Form16->Edit5->setText(QStringLiteral("earlier"));
+        // As the window's activation leaves it.
+        Form16->N2->setEnabled(false);
+        Run({"1", "2", "3"}, ys);
+        QCOMPARE(Results(), (QStringList{a, "0", "0", "earlier"}));
+        QCOMPARE(messages_->messages.size(), 1);
+        QCOMPARE(messages_->messages[0].text, fault);
+        QCOMPARE(messages_->messages[0].title, ApplicationTitle());
+        QVERIFY(!Form16->N2->isEnabled());
+    }
+
+    void hideEmptiesAllButTheLargestX() {
+        Run({"1", "2", "3"}, {"3", "5", "7"});
+        Form16->hide();
+        for (QLineEdit* field :
+             {Form16->Edit1, Form16->Edit2, Form16->Edit3, Form16->Edit4, Form16->Edit5})
+            QVERIFY(field->text().isEmpty());
+        QVERIFY(Form16->PointX(0)->text().isEmpty());
+        QVERIFY(!Form16->PointX(0)->isEnabled());
+        QCOMPARE(Form16->BitBtn1->text(), QStringLiteral("Εντάξει"));
+        QCOMPARE(Form16->Edit6->text(), QStringLiteral("3"));
+    }
+
+    void graphSamplesTheLineAndAddsThePointsOnRequest() {
+        Run({"1", "2", "3"}, {"3", "5", "7"});
+        QPointer<TForm34> graph = OpenGraph();
+        QVERIFY(graph && graph->isVisible());
+        QCOMPARE(graph->windowTitle(),
+                 QStringLiteral("Γραφική παράσταση - Πολυωνυμικής προσέγγισης καμπυλών"));
+        QVERIFY(messages_->messages.isEmpty());
+        // Samples from -0,5 every 0,001 up to 3.
+        QVERIFY(qAbs(graph->CurveSampleCount() - 3501) <= 1);
+        const QList<QPointF> curve = graph->Curve()->points();
+        QVERIFY(!curve.isEmpty());
+        QCOMPARE(curve.first(), QPointF(-0.5, 0.0));
+        QVERIFY(qAbs(curve.last().x() - 3.0) < 0.002);
+        QCOMPARE(graph->Curve()->color(), QColor(Qt::red));
+        QVERIFY(graph->MarkSeries()->points().isEmpty());
+
+        // F3 twice plots every point twice at the same place.
+        auto* showPoints = Child<QAction>(graph, "N3");
+        QCOMPARE(showPoints->text(), QStringLiteral("Εμφάνιση σημείων..."));
+        QCOMPARE(showPoints->shortcut(), QKeySequence(Qt::Key_F3));
+        showPoints->trigger();
+        showPoints->trigger();
+        const QList<QPointF> points = graph->MarkSeries()->points();
+        const QList<QPointF> once{{1, 3}, {2, 5}, {3, 7}};
+        QCOMPARE(points, once + once);
+        for (const GraphMark& mark : graph->Marks()) {
+            QVERIFY(mark.label.isEmpty());
+            QCOMPARE(mark.colour, QColor(Qt::blue));
+        }
+        Form16->N2->setEnabled(true);
+        graph->close();
+        QVERIFY(!Form16->N2->isEnabled());
+        DestroyClosed();
+        QVERIFY(!graph);
+    }
+
+    void eachRequestMakesANewGraph() {
+        Run({"1", "2", "3"}, {"5", "4", "3"});
+        QPointer<TForm34> first = OpenGraph();
+        Form16->N2->setEnabled(true);
+        QPointer<TForm34> second = OpenGraph();
+        QVERIFY(first && second && first != second);
+        // The range is [3, 6] whichever of the two ends is the crossing point.
+        QCOMPARE(second->Curve()->points().first().x(), 3.0);
+        first->close();
+        QVERIFY(second->isVisible());
+        second->close();
+        DestroyClosed();
+    }
+
+    // A nearly flat line crosses the axis far away: the samples every 0,001 would never end, so
+    // the drawing shows its progress and can be stopped, keeping the window and what it drew.
+    void farCrossingPointCanBeCancelled() {
+        Run({"0", "1"}, {"1", "1,000000001"});
+        QVERIFY(Form16->Edit5->text().startsWith(QStringLiteral("-9999999")));
+        const ExpectModal progressIsCancelledHere;
+        bool sawProgress = false;
+        QTimer::singleShot(0, Form16, [&] {
+            for (TForm34* graph : Form16->findChildren<TForm34*>())
+                if (auto* progress =
+                        graph->findChild<QProgressDialog*>(QStringLiteral("CurveProgress"))) {
+                    sawProgress = progress->isVisible();
+                    progress->cancel();
+                }
+        });
+        QPointer<TForm34> graph = OpenGraph();
+        QVERIFY(sawProgress);
+        QVERIFY(graph && graph->isVisible());
+        QVERIFY(messages_->messages.isEmpty());
+        graph->close();
+        DestroyClosed();
+    }
+
+    void activationDisablesTheGraphCommand() {
+        Run({"1", "2", "3"}, {"3", "5", "7"});
+        QVERIFY(Form16->N2->isEnabled());
+        QWidget* menu = ProgramWindow("ASKHSEIS");
+        menu->show();
+        ActivateForm(menu);
+        ActivateForm(Form16);
+        QVERIFY(!Form16->N2->isEnabled());
+        menu->hide();
+    }
+
+    void menuCommands() {
+        auto* back = Child<QAction>(Form16, "N10");
+        QCOMPARE(back->text(), QStringLiteral("  Επιστροφή στο μενού ασκήσεων"));
+        QCOMPARE(back->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(Child<QAction>(Form16, "N12")->text(), QStringLiteral("  Έξοδος"));
+        QCOMPARE(Form16->N9->text(), QStringLiteral("Εκκίνηση μεθόδου"));
+        QCOMPARE(Form16->N2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        back->trigger();
+        QVERIFY(!Form16->isVisible());
+        QWidget* menu = ProgramWindow("ASKHSEIS");
+        QVERIFY(menu->isVisible());
+        menu->hide();
+
+        Form16->show();
+        TerminateRecorder terminate;
+        Child<QAction>(Form16, "N12")->trigger();
+        QCOMPARE(terminate.count, 1);
+    }
+
+    // The main menu opens the window straight, with no chapter menu between.
+    void mainMenuOpensTheWindow() {
+        Form16->hide();
+        ASKHSEIS->show();
+        ASKHSEIS->Image4Click();
+        QVERIFY(Form16->isVisible());
+        QVERIFY(!ASKHSEIS->isVisible());
+    }
+
+    void closeBoxEndsTheProgram() {
+        TerminateRecorder terminate;
+        Form16->close();
+        QCOMPARE(terminate.count, 1);
+    }
+
+    void helpPages() {
+        QWidget* viewer = ProgramWindow("Form26");
+        auto* page = Child<QLineEdit>(viewer, "Edit1");
+        auto* method = Child<QAction>(Form16, "N6");
+        auto* usage = Child<QAction>(Form16, "N7");
+        QCOMPARE(method->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(usage->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+        method->trigger();
+        QCOMPARE(page->text(),
+                 QStringLiteral("description_of_least_squares_polynominal_approximation.htm"));
+        usage->trigger();
+        QCOMPARE(page->text(),
+                 QStringLiteral("usage_of_least_squares_polynominal_approximation.htm"));
+        viewer->hide();
+    }
+};
+
+NM_WINDOW_TEST_MAIN(LeastSquaresWindowTest)
+#include "least_squares_window_test.moc"
