@@ -18,7 +18,9 @@ namespace nm {
 // decision. The box goes when the helper does.
 class LongRun {
   public:
-    static constexpr qint64 kLongRunAfterMs = 500;
+    // Short enough that the program never goes unanswered for as long as a student would notice
+    // (a tenth of a second), with room for the portion of work in progress when it runs out.
+    static constexpr qint64 kLongRunAfterMs = 60;
 
     // objectName names the box for tests; the box's title is the owner's.
     LongRun(QWidget* owner, const QString& label, const char* objectName);
