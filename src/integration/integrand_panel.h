@@ -55,7 +55,7 @@ class IntegrandPanel : public QWidget {
     Q_OBJECT
   public:
     // The size of a stacked panel, and of a panel with its fields beside the selector.
-    static constexpr QSize kStackedSize{314, 336};
+    static constexpr QSize kStackedSize{314, 346};
     static constexpr QSize kBesideSize{532, 146};
 
     IntegrandPanel(QWidget* parent, const IntegrandPanelNames& names, const QPoint& topLeft);

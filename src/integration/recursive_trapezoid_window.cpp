@@ -46,7 +46,7 @@ IntegrandPanelNames PanelNames() {
 
 constexpr int kLeftWidth = 330;
 constexpr int kRightWidth = 620;
-const QSize kClientSize(8 + kLeftWidth + 8 + kRightWidth + 8, 508);
+const QSize kClientSize(8 + kLeftWidth + 8 + kRightWidth + 8, 518);
 
 } // namespace
 
