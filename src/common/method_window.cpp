@@ -145,15 +145,27 @@ void MethodWindow::BuildStandardMenus(const StandardMenus& m,
     else
         AddExitCommand(method, m.exitItem, m.exitCaption);
 
-    QMenu* help = AddMenu(m.helpMenu, m.helpCaption);
-    AddHelpCommand(help, m.methodHelpItem, QStringLiteral("Βοήθεια μεθόδου..."),
-                   QKeySequence(Qt::Key_F1), [page = m.descriptionPage] { return page; });
-    AddHelpCommand(help, m.usageHelpItem, QStringLiteral("Βοήθεια χρήσης..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1), [page = m.usagePage] { return page; });
-    QAction* helpSeparator = help->addSeparator();
-    if (m.helpSeparator)
-        helpSeparator->setObjectName(QString::fromLatin1(m.helpSeparator));
-    AddAboutCommand(help, m.aboutItem);
+    BuildHelpMenu({.menu = m.helpMenu,
+                   .caption = m.helpCaption,
+                   .methodHelpItem = m.methodHelpItem,
+                   .usageHelpItem = m.usageHelpItem,
+                   .separator = m.helpSeparator,
+                   .aboutItem = m.aboutItem,
+                   .descriptionPage = [page = m.descriptionPage] { return page; },
+                   .usagePage = [page = m.usagePage] { return page; }});
+}
+
+QMenu* MethodWindow::BuildHelpMenu(const HelpMenu& h) {
+    QMenu* help = AddMenu(h.menu, h.caption);
+    AddHelpCommand(help, h.methodHelpItem, h.methodHelpCaption, QKeySequence(Qt::Key_F1),
+                   h.descriptionPage);
+    AddHelpCommand(help, h.usageHelpItem, h.usageHelpCaption, QKeySequence(Qt::CTRL | Qt::Key_F1),
+                   h.usagePage);
+    QAction* separator = help->addSeparator();
+    if (h.separator)
+        separator->setObjectName(QString::fromLatin1(h.separator));
+    AddAboutCommand(help, h.aboutItem);
+    return help;
 }
 
 void MethodWindow::closeEvent(QCloseEvent* event) {

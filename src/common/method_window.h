@@ -13,6 +13,22 @@ class QCloseEvent;
 
 namespace nm {
 
+// The "Βοήθεια" pop-up every method window has: the method's help (F1), the usage help (Ctrl+F1),
+// a separator and About. The pages are asked for at the moment of the command, since some windows
+// choose them by the part in use.
+struct HelpMenu {
+    const char* menu = nullptr;
+    QString caption = QStringLiteral("Βοήθεια");
+    const char* methodHelpItem = nullptr;
+    QString methodHelpCaption = QStringLiteral("Βοήθεια μεθόδου...");
+    const char* usageHelpItem = nullptr;
+    QString usageHelpCaption = QStringLiteral("Βοήθεια χρήσης...");
+    const char* separator = nullptr; // null: an unnamed separator
+    const char* aboutItem = nullptr;
+    std::function<QString()> descriptionPage; // F1
+    std::function<QString()> usagePage;       // Ctrl+F1
+};
+
 // The two pop-ups every method window has, by their names and captions in that window:
 // "Μέθοδος" (the method's own commands, then back to the chapter menu with the plain key M, a
 // separator and the exit) and "Βοήθεια" (the method's help F1, the usage help Ctrl+F1, a
@@ -54,6 +70,8 @@ class MethodWindow : public QMainWindow {
     // the "Μέθοδος" pop-up.
     void BuildStandardMenus(const StandardMenus& menus,
                             const std::function<void(QMenu* methodMenu)>& ownCommands);
+    // Builds the help pop-up alone, for windows whose "Μέθοδος" pop-up is their own.
+    QMenu* BuildHelpMenu(const HelpMenu& help);
 
     QMenu* AddMenu(const char* objectName, const QString& caption);
     // A menu command whose handler runs inside the error guard.

@@ -286,13 +286,17 @@ void TForm20::BuildMenu() {
                            [this] { Pivoting1Click(); });
     Pivoting1->setCheckable(true);
 
-    QMenu* help = AddMenu("N8", QStringLiteral("Βοήθεια"));
-    N9 = AddHelpCommand(help, "N9", QStringLiteral("Βοήθεια μεθόδου"), QKeySequence(Qt::Key_F1),
-                        [this] { return MethodPage(); });
-    N10 = AddHelpCommand(help, "N10", QStringLiteral("Βοήθεια χρήσης..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { return UsagePage(); });
-    help->addSeparator()->setObjectName(QStringLiteral("N12"));
-    N11 = AddAboutCommand(help, "N11");
+    BuildHelpMenu({.menu = "N8",
+                   .methodHelpItem = "N9",
+                   .methodHelpCaption = QStringLiteral("Βοήθεια μεθόδου"),
+                   .usageHelpItem = "N10",
+                   .separator = "N12",
+                   .aboutItem = "N11",
+                   .descriptionPage = [this] { return MethodPage(); },
+                   .usagePage = [this] { return UsagePage(); }});
+    N9 = findChild<QAction*>(QStringLiteral("N9"));
+    N10 = findChild<QAction*>(QStringLiteral("N10"));
+    N11 = findChild<QAction*>(QStringLiteral("N11"));
 }
 
 QString TForm20::MethodPage() const {

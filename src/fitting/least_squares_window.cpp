@@ -130,15 +130,21 @@ void TForm16::BuildMenu() {
     method->addSeparator()->setObjectName(QStringLiteral("N11"));
     AddCommand(method, "N12", QStringLiteral("  Έξοδος"), {}, [this] { Form13N12Click(); });
 
-    QMenu* help = AddMenu("N4", QStringLiteral("Βοήθεια"));
-    AddHelpCommand(help, "N6", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1), [] {
-        return QStringLiteral("description_of_least_squares_polynominal_approximation.htm");
-    });
-    AddHelpCommand(
-        help, "N7", QStringLiteral("Βοήθεια χρήσης..."), QKeySequence(Qt::CTRL | Qt::Key_F1),
-        [] { return QStringLiteral("usage_of_least_squares_polynominal_approximation.htm"); });
-    help->addSeparator()->setObjectName(QStringLiteral("N5"));
-    AddAboutCommand(help, "N3");
+    BuildHelpMenu({.menu = "N4",
+                   .methodHelpItem = "N6",
+                   .usageHelpItem = "N7",
+                   .separator = "N5",
+                   .aboutItem = "N3",
+                   .descriptionPage =
+                       [] {
+                           return QStringLiteral(
+                               "description_of_least_squares_polynominal_approximation.htm");
+                       },
+                   .usagePage =
+                       [] {
+                           return QStringLiteral(
+                               "usage_of_least_squares_polynominal_approximation.htm");
+                       }});
 }
 
 void TForm16::BitBtn1Click() {

@@ -96,14 +96,13 @@ void PointRowsWindow::BuildMenus(const std::function<void(QMenu*)>& ownCommands)
     method->addSeparator()->setObjectName(QStringLiteral("N4"));
     AddExitCommand(method, "N5", profile_.exitCaption);
 
-    QMenu* help = AddMenu("N6", QStringLiteral("Βοήθεια"));
-    AddHelpCommand(help, "N7", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1),
-                   [page = profile_.descriptionPage] { return page; });
-    AddHelpCommand(help, "N8", QStringLiteral("Βοήθεια χρήσης..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1),
-                   [page = profile_.usagePage] { return page; });
-    help->addSeparator()->setObjectName(QStringLiteral("N9"));
-    AddAboutCommand(help, "N10");
+    BuildHelpMenu({.menu = "N6",
+                   .methodHelpItem = "N7",
+                   .usageHelpItem = "N8",
+                   .separator = "N9",
+                   .aboutItem = "N10",
+                   .descriptionPage = [page = profile_.descriptionPage] { return page; },
+                   .usagePage = [page = profile_.usagePage] { return page; }});
 }
 
 PointFields PointRowsWindow::Fields() const {

@@ -102,14 +102,16 @@ void TForm40::BuildMenu() {
     method->addSeparator()->setObjectName(QStringLiteral("N2"));
     AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
 
-    QMenu* help = AddMenu("N8", QStringLiteral("Βοήθεια"));
-    AddHelpCommand(help, "N9", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1),
-                   [] { return QStringLiteral("description_of_recursive_trapezoid_rule.htm"); });
-    AddHelpCommand(help, "N10", QStringLiteral("Βοήθεια Χρήσης..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1),
-                   [] { return QStringLiteral("usage_of_recursive_trapezoid_rule.htm"); });
-    help->addSeparator()->setObjectName(QStringLiteral("N11"));
-    AddAboutCommand(help, "N12");
+    BuildHelpMenu(
+        {.menu = "N8",
+         .methodHelpItem = "N9",
+         .usageHelpItem = "N10",
+         .usageHelpCaption = QStringLiteral("Βοήθεια Χρήσης..."),
+         .separator = "N11",
+         .aboutItem = "N12",
+         .descriptionPage =
+             [] { return QStringLiteral("description_of_recursive_trapezoid_rule.htm"); },
+         .usagePage = [] { return QStringLiteral("usage_of_recursive_trapezoid_rule.htm"); }});
 }
 
 void TForm40::Reset() {

@@ -110,14 +110,15 @@ void TForm41::BuildMenu() {
     method->addSeparator()->setObjectName(QStringLiteral("N9"));
     AddExitCommand(method, "N10", QStringLiteral("Έξοδος"));
 
-    QMenu* help = AddMenu("N2", QStringLiteral("Βοήθεια"));
-    AddHelpCommand(help, "N3", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1),
-                   [] { return QStringLiteral("description_of_richardson_extrapolation.htm"); });
-    AddHelpCommand(help, "N4", QStringLiteral("Βοήθεια χρήσης..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1),
-                   [] { return QStringLiteral("usage_of_richardson_extrapolation.htm"); });
-    help->addSeparator()->setObjectName(QStringLiteral("N5"));
-    AddAboutCommand(help, "N6");
+    BuildHelpMenu(
+        {.menu = "N2",
+         .methodHelpItem = "N3",
+         .usageHelpItem = "N4",
+         .separator = "N5",
+         .aboutItem = "N6",
+         .descriptionPage =
+             [] { return QStringLiteral("description_of_richardson_extrapolation.htm"); },
+         .usagePage = [] { return QStringLiteral("usage_of_richardson_extrapolation.htm"); }});
 }
 
 void TForm41::Reset() {

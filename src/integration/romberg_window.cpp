@@ -113,14 +113,15 @@ void TForm39::BuildMenu() {
     method->addSeparator()->setObjectName(QStringLiteral("N2"));
     AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
 
-    QMenu* help = AddMenu("N8", QStringLiteral("Βοήθεια"));
-    AddHelpCommand(help, "N9", QStringLiteral("Βοήθεια μεθόδου.."), QKeySequence(Qt::Key_F1),
-                   [] { return QStringLiteral("description_of_romberg_method.htm"); });
-    AddHelpCommand(help, "N10", QStringLiteral("Βοήθεια χρήσης..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1),
-                   [] { return QStringLiteral("usage_of_romberg_method.htm"); });
-    help->addSeparator()->setObjectName(QStringLiteral("N11"));
-    AddAboutCommand(help, "N12");
+    BuildHelpMenu(
+        {.menu = "N8",
+         .methodHelpItem = "N9",
+         .methodHelpCaption = QStringLiteral("Βοήθεια μεθόδου.."),
+         .usageHelpItem = "N10",
+         .separator = "N11",
+         .aboutItem = "N12",
+         .descriptionPage = [] { return QStringLiteral("description_of_romberg_method.htm"); },
+         .usagePage = [] { return QStringLiteral("usage_of_romberg_method.htm"); }});
 }
 
 void TForm39::SetRunEnabled(bool enabled) {

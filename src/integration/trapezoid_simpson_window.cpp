@@ -219,20 +219,23 @@ void TForm25::BuildMenu() {
     method->addSeparator()->setObjectName(QStringLiteral("N5"));
     AddExitCommand(method, "N6", QStringLiteral("  Έξοδος"));
 
-    QMenu* help = AddMenu("N7", QStringLiteral("Βοήθεια"));
-    AddHelpCommand(
-        help, "N8", QStringLiteral("Βοήθεια μεθόδου..."), QKeySequence(Qt::Key_F1), [this] {
-            return ActivePart() == Trapezoid ? QStringLiteral("description_of_trapezoid_rule.htm")
-                                             : QStringLiteral("description_of_simpson_rule.htm");
-        });
-    AddHelpCommand(help, "N9", QStringLiteral("Βοήθεια χρήσης..."),
-                   QKeySequence(Qt::CTRL | Qt::Key_F1), [this] {
-                       return ActivePart() == Trapezoid
-                                  ? QStringLiteral("usage_of_trapezoid_rule.htm")
-                                  : QStringLiteral("usage_of_simpson_rule.htm");
-                   });
-    help->addSeparator()->setObjectName(QStringLiteral("N10"));
-    AddAboutCommand(help, "N11");
+    BuildHelpMenu({.menu = "N7",
+                   .methodHelpItem = "N8",
+                   .usageHelpItem = "N9",
+                   .separator = "N10",
+                   .aboutItem = "N11",
+                   .descriptionPage =
+                       [this] {
+                           return ActivePart() == Trapezoid
+                                      ? QStringLiteral("description_of_trapezoid_rule.htm")
+                                      : QStringLiteral("description_of_simpson_rule.htm");
+                       },
+                   .usagePage =
+                       [this] {
+                           return ActivePart() == Trapezoid
+                                      ? QStringLiteral("usage_of_trapezoid_rule.htm")
+                                      : QStringLiteral("usage_of_simpson_rule.htm");
+                       }});
 }
 
 TForm25::Part TForm25::ActivePart() const {
