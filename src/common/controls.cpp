@@ -2,6 +2,8 @@
 // Small factories for the controls every window places at fixed positions on its client area.
 #include "common/controls.h"
 
+#include <QApplication>
+
 namespace nm {
 namespace {
 
@@ -58,6 +60,15 @@ void MarkAsResultField(QLineEdit* field) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window).lighter(104));
     field->setPalette(palette);
+}
+
+QFont GridFont() {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    else
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 } // namespace nm

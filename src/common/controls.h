@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,10 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text,
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry);
 QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& geometry);
+
+// The application's font a point smaller: windows with many number fields or grid cells use it so
+// that rows of fifteen-digit values fit side by side.
+QFont GridFont();
 
 // Read-only result fields take the window colour so that they read as output, not input.
 void MarkAsResultField(QLineEdit* field);

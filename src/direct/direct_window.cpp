@@ -65,17 +65,6 @@ constexpr int kRightLeft = kMargin + kControlsWidth + kGap;
 constexpr int kRightWidth = kClientWidth - kMargin - kRightLeft;
 constexpr int kSolveGroupWidth = 452;
 
-// The grids use a font a point smaller than the window's, so that three bands of eight rows fit
-// a 768-pixel screen and eight fifteen-digit values fit side by side in the inverse.
-QFont GridFont() {
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    else
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
-}
-
 int GridHeight() {
     // Nine rows of the grid's own height (the header row and eight data rows) and the frame.
     const int row = QFontMetrics(GridFont()).height() + 6;
@@ -545,13 +534,18 @@ void TForm20::RadioButton1Click() {
 }
 
 void TForm20::RadioButton2Click() {
+    ChooseFactorisation(DirectMethod::Doolittle);
+}
+
+// Doolittle and Cholesky: step mode on offer, pivoting (a Gauss matter) not.
+void TForm20::ChooseFactorisation(DirectMethod method) {
     Button2->setEnabled(true);
     if (pivotApplied) {
         Show(kGaussRequired);
         Button2->setEnabled(false);
         return;
     }
-    PrepareChosenRun(DirectMethod::Doolittle);
+    PrepareChosenRun(method);
     CheckBox2->setEnabled(true);
     SetStepMode(false);
     CheckBox1->setChecked(false);
@@ -562,20 +556,7 @@ void TForm20::RadioButton2Click() {
 }
 
 void TForm20::RadioButton3Click() {
-    Button2->setEnabled(true);
-    if (pivotApplied) {
-        Show(kGaussRequired);
-        Button2->setEnabled(false);
-        return;
-    }
-    PrepareChosenRun(DirectMethod::Cholesky);
-    CheckBox2->setEnabled(true);
-    SetStepMode(false);
-    CheckBox1->setChecked(false);
-    CheckBox1->setEnabled(false);
-    Pivoting1->setChecked(false);
-    Pivoting1->setEnabled(false);
-    N15->setEnabled(true);
+    ChooseFactorisation(DirectMethod::Cholesky);
 }
 
 void TForm20::RadioButton4Click() {

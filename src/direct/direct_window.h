@@ -122,6 +122,7 @@ class TForm20 : public MethodWindow {
 
     // A method chosen: prepares its run and shows L and U in their first state.
     void PrepareChosenRun(DirectMethod method);
+    void ChooseFactorisation(DirectMethod method);
     // The messages of a press in order, its status codes, then its fault.
     void ReportPress(const PressOutcome& outcome);
     void SetStepMode(bool on);

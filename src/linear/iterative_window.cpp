@@ -34,17 +34,6 @@ constexpr int kFieldHeight = 21;
 constexpr int kPitchY = 25;
 constexpr int kGridLeft = 16;
 
-// The grid fields use a font a point smaller than the window's, so that seven results of fifteen
-// digits fit side by side.
-QFont GridFont() {
-    QFont font = QApplication::font();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    else
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
-}
-
 // Wide enough for a result of fifteen digits with its sign and comma.
 int FieldWidth() {
     static const int width = std::max(
