@@ -59,6 +59,19 @@ double PiFormLimit(double p, double q) {
     return CheckedDiv(CheckedMul(p, kPi), q);
 }
 
+std::optional<Limits> ReadLimits(const IntegrandFields& integrand) {
+    const LimitFields& limits = integrand.limits;
+    if (LimitFormOf(integrand.k) != LimitForm::PiFraction)
+        return Limits{ParseFloat(limits.lowerP), ParseFloat(limits.upperP)};
+    const double lowerP = ParseFloat(limits.lowerP);
+    const double lowerQ = ParseFloat(limits.lowerQ);
+    const double upperP = ParseFloat(limits.upperP);
+    const double upperQ = ParseFloat(limits.upperQ);
+    if (lowerQ == 0.0 || upperQ == 0.0)
+        return std::nullopt;
+    return Limits{PiFormLimit(lowerP, lowerQ), PiFormLimit(upperP, upperQ)};
+}
+
 IntegrandParameters::IntegrandParameters(ParameterFields fields) : fields_(std::move(fields)) {}
 
 IntegrandParameters IntegrandParameters::Values(double alpha, double beta, double gamma) {

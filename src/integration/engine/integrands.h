@@ -25,6 +25,15 @@ bool IntegrandFieldsOk(const IntegrandFields& fields);
 // p·π/q, checked: q = 0 is a floating-point fault.
 double PiFormLimit(double p, double q);
 
+// The limits [X_α, X_β] the fields of the integrand give, converted in field order (lower p, lower
+// q, upper p, upper q); empty when a π-form denominator is 0, a field the student got wrong
+// rather than a fault to report. Throws ConversionError for a text that does not convert.
+struct Limits {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+std::optional<Limits> ReadLimits(const IntegrandFields& integrand);
+
 // The parameters as the window holds them, as texts. The windows read a parameter from its field
 // at every evaluation, so a text that passes the field check but does not convert (a lone minus)
 // fails at the first evaluation that needs it, after whatever the run decided before. The texts

@@ -86,24 +86,13 @@ RecursiveRun RunRecursiveTrapezoid(const RecursiveFields& fields, const KeepGoin
         run.refusal = kFieldsWrong;
         return run;
     }
-    const LimitFields& limits = integrand.limits;
-    double lower = 0.0;
-    double upper = 0.0;
-    if (LimitFormOf(integrand.k) == LimitForm::PiFraction) {
-        const double lowerP = ParseFloat(limits.lowerP);
-        const double lowerQ = ParseFloat(limits.lowerQ);
-        const double upperP = ParseFloat(limits.upperP);
-        const double upperQ = ParseFloat(limits.upperQ);
-        if (lowerQ == 0.0 || upperQ == 0.0) {
-            run.refusal = kFieldsWrong;
-            return run;
-        }
-        lower = PiFormLimit(lowerP, lowerQ);
-        upper = PiFormLimit(upperP, upperQ);
-    } else {
-        lower = ParseFloat(limits.lowerP);
-        upper = ParseFloat(limits.upperP);
+    const std::optional<Limits> limits = ReadLimits(integrand);
+    if (!limits) {
+        run.refusal = kFieldsWrong;
+        return run;
     }
+    const double lower = limits->lower;
+    const double upper = limits->upper;
     const int n = ParseInt(fields.iterations);
     const IntegrandParameters parameters(integrand.parameters);
     try {

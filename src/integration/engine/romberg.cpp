@@ -74,25 +74,13 @@ RombergRun RunRomberg(const RombergFields& fields, const KeepGoing& keepGoing) {
         run.message = kFieldsWrong;
         return run;
     }
-    const LimitFields& limits = integrand.limits;
-    double lower = 0.0;
-    double upper = 0.0;
-    if (LimitFormOf(integrand.k) == LimitForm::PiFraction) {
-        const double lowerP = ParseFloat(limits.lowerP);
-        const double lowerQ = ParseFloat(limits.lowerQ);
-        const double upperP = ParseFloat(limits.upperP);
-        const double upperQ = ParseFloat(limits.upperQ);
-        // A zero denominator is a field the student got wrong, not a fault to report.
-        if (lowerQ == 0.0 || upperQ == 0.0) {
-            run.message = kFieldsWrong;
-            return run;
-        }
-        lower = PiFormLimit(lowerP, lowerQ);
-        upper = PiFormLimit(upperP, upperQ);
-    } else {
-        lower = ParseFloat(limits.lowerP);
-        upper = ParseFloat(limits.upperP);
+    const std::optional<Limits> limits = ReadLimits(integrand);
+    if (!limits) {
+        run.message = kFieldsWrong;
+        return run;
     }
+    const double lower = limits->lower;
+    const double upper = limits->upper;
     if (!(upper >= lower)) {
         run.message = kLimitsWrong;
         return run;
