@@ -9,21 +9,8 @@
 
 namespace nm {
 
-inline MessageIcon ToMessageIcon(FitIcon icon) {
-    switch (icon) {
-    case FitIcon::Error:
-        return MessageIcon::Error;
-    case FitIcon::Warning:
-        return MessageIcon::Warning;
-    case FitIcon::Information:
-        return MessageIcon::Information;
-    }
-    return MessageIcon::Error;
-}
-
 inline void ShowFitMessage(const FitMessage& message) {
-    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title),
-                ToMessageIcon(message.icon));
+    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
 }
 
 } // namespace nm

@@ -7,10 +7,8 @@
 
 namespace nm {
 
-// The engines name only the error icon; it is the program's error icon.
 inline void ShowIntegrationMessage(const IntegrationMessage& message) {
-    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title),
-                MessageIcon::Error);
+    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
 }
 
 } // namespace nm

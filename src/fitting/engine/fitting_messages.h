@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-namespace nm {
+#include "common/engine/message_icon.h"
 
-enum class FitIcon { Error, Warning, Information };
+namespace nm {
 
 // One task-modal box with a single OK button. The engine only names it; the window shows it.
 struct FitMessage {
     const char* text;
     const char* title;
-    FitIcon icon;
+    MessageIcon icon;
 };
 
 inline bool operator==(const FitMessage& m, const FitMessage& n) {
@@ -27,47 +27,48 @@ inline constexpr const char* kFitAttentionTitle = "Προσοχή";
 // ---- Least-squares line ---------------------------------------------------------------------
 
 inline constexpr FitMessage kLineBadCharacter{"Μη αποδεκτός χαρακτήρας!", kFitErrorTitle,
-                                              FitIcon::Error};
+                                              MessageIcon::Error};
 inline constexpr FitMessage kLineCountOutOfRange{"Μη αποδεκτή τιμή ή έξω από τα όρια(2 έως 10)!",
-                                                 kFitErrorTitle, FitIcon::Error};
+                                                 kFitErrorTitle, MessageIcon::Error};
 inline constexpr FitMessage kLineNoCount{"Δεν ορίστηκε αριθμός σημείων!", kFitErrorTitle,
-                                         FitIcon::Error};
+                                         MessageIcon::Error};
 inline constexpr FitMessage kLineNoPointValues{"Δεν υπάρχουν τιμές σημείων!", kFitErrorTitle,
-                                               FitIcon::Error};
+                                               MessageIcon::Error};
 // The text is the window's own, its misplaced accent included.
 inline constexpr FitMessage kLineEqualX{"Όμοιες τιμές Χ στα σήμεια,επίλυση αδύνατη!",
-                                        kFitAttentionTitle, FitIcon::Error};
+                                        kFitAttentionTitle, MessageIcon::Error};
 
 // ---- Interpolation windows ------------------------------------------------------------------
 
 // A refused coordinate or evaluation point (one box per refused field), and an empty count on
 // "Εντάξει" or an empty evaluation point in the Lagrange and Newton windows.
 inline constexpr FitMessage kWrongEntry{"Εσφαλμένη εισαγωγή δεδομένων.", kFitErrorTitle,
-                                        FitIcon::Error};
+                                        MessageIcon::Error};
 // The count of the Lagrange and Newton windows.
 inline constexpr FitMessage kCountOutside2To8{
-    "Μη αποδεκτές τιμές.\nΟι δεκτές τιμές είναι μεταξύ 2 και 8.", kFitErrorTitle, FitIcon::Error};
+    "Μη αποδεκτές τιμές.\nΟι δεκτές τιμές είναι μεταξύ 2 και 8.", kFitErrorTitle,
+    MessageIcon::Error};
 // The count of the piecewise linear and spline windows, compared as text.
 inline constexpr FitMessage kCountNotWhole2To8{
     "Μη αποδεκτές τιμές.\nΟι δεκτές τιμές είναι οι ακέραιες τιμές μεταξύ 2 και 8.", kFitErrorTitle,
-    FitIcon::Error};
+    MessageIcon::Error};
 inline constexpr FitMessage kFieldsMissing{"Μη συμπληρωμένα πεδία.", kFitErrorTitle,
-                                           FitIcon::Error};
+                                           MessageIcon::Error};
 inline constexpr FitMessage kRepeatedAbscissa{
-    "Πολλαπλά ορισμένη τετμημένη.\nΗ συνάρτηση δεν ορίζεται.", kFitErrorTitle, FitIcon::Error};
+    "Πολλαπλά ορισμένη τετμημένη.\nΗ συνάρτηση δεν ορίζεται.", kFitErrorTitle, MessageIcon::Error};
 inline constexpr FitMessage kAbscissaeNotIncreasing{
     "Για τα σημεία (χ0,y0),(χ1,y1),...,(χΝ,yΝ) \nπρέπει να ισχύει χ0<χ1<χ2<...<χΝ-1<χΝ.",
-    kFitErrorTitle, FitIcon::Error};
+    kFitErrorTitle, MessageIcon::Error};
 // The piecewise linear window's empty evaluation point.
 inline constexpr FitMessage kEvaluationPointMissing{"Πρέπει να δώσετε τιμή στο χ.", kFitErrorTitle,
-                                                    FitIcon::Error};
+                                                    MessageIcon::Error};
 // Newton: more added points than the table holds. The text goes on with the number of points
 // that may still be added (TooManyAddedPointsText).
 inline constexpr FitMessage kTooManyAddedPoints{
     "Υπέρβαση πλήθους σημείων.\n\nΜέγιστο επιτρεπτό πλήθος προστιθέμενων\nσημείων : ",
-    kFitErrorTitle, FitIcon::Error};
+    kFitErrorTitle, MessageIcon::Error};
 // Newton: a selected cell of the difference table; the text is the cell's own text.
 inline constexpr const char* kCellTitle = "Στοιχείο";
-inline constexpr FitIcon kCellIcon = FitIcon::Information;
+inline constexpr MessageIcon kCellIcon = MessageIcon::Information;
 
 } // namespace nm

@@ -5,16 +5,15 @@
 #include <functional>
 #include <string>
 
-namespace nm {
+#include "common/engine/message_icon.h"
 
-// The icon of a message box; every box these windows show carries the error icon.
-enum class IntegrationIcon { Error };
+namespace nm {
 
 // A message box the window shows: text, title and icon, one OK button.
 struct IntegrationMessage {
     const char* text;
     const char* title;
-    IntegrationIcon icon;
+    MessageIcon icon;
 };
 bool operator==(const IntegrationMessage& x, const IntegrationMessage& y);
 
@@ -26,24 +25,24 @@ inline constexpr const char* kIntegrationErrorTitle = "Σφάλμα";
 // The two panels of the trapezoid/Simpson window refuse a field that fails its check (or a
 // subinterval count that is no whole number above 0) with this text, full stop included.
 inline constexpr IntegrationMessage kPanelWrongData{"Εσφαλμένη εισαγωγή δεδομένων.",
-                                                    kIntegrationErrorTitle, IntegrationIcon::Error};
+                                                    kIntegrationErrorTitle, MessageIcon::Error};
 // A π-form denominator of 0 or a node outside the domain: the trapezoid panel's text has no full
 // stop, the Simpson panel's has one.
 inline constexpr IntegrationMessage kTrapezoidFieldsWrong{
-    "Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle, IntegrationIcon::Error};
-inline constexpr IntegrationMessage kSimpsonFieldsWrong{
-    "Μη σωστά ορισμένα πεδία.", kIntegrationErrorTitle, IntegrationIcon::Error};
+    "Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle, MessageIcon::Error};
+inline constexpr IntegrationMessage kSimpsonFieldsWrong{"Μη σωστά ορισμένα πεδία.",
+                                                        kIntegrationErrorTitle, MessageIcon::Error};
 // Romberg, recursive trapezoid and Richardson: a field that fails its check or its range, or
 // (recursive trapezoid) a midpoint outside the domain.
 inline constexpr IntegrationMessage kFieldsWrong{"Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle,
-                                                 IntegrationIcon::Error};
+                                                 MessageIcon::Error};
 // Romberg and recursive trapezoid: X_β < X_α. These windows never exchange the limits.
 inline constexpr IntegrationMessage kLimitsWrong{"Εσφαλμένη εισαγωγή ορίων ολοκληρώματος",
-                                                 kIntegrationErrorTitle, IntegrationIcon::Error};
+                                                 kIntegrationErrorTitle, MessageIcon::Error};
 // Romberg: a floating-point fault or an unreadable value while the table is built (no full
 // stop); the rows written so far stay.
 inline constexpr IntegrationMessage kTableWrongData{"Εσφαλμένη εισαγωγή δεδομένων",
-                                                    kIntegrationErrorTitle, IntegrationIcon::Error};
+                                                    kIntegrationErrorTitle, MessageIcon::Error};
 
 // The shared field check of these windows: an optional leading minus, digits and at most one
 // comma; the empty text fails, a lone minus passes (and later fails its conversion).
