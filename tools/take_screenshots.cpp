@@ -25,6 +25,14 @@
 #include "app/window_set.h"
 #include "common/graph_window.h"
 #include "common/message_box.h"
+#include "fitting/cubic_spline_window.h"
+#include "fitting/fitting_windows.h"
+#include "fitting/lagrange_graph_window.h"
+#include "fitting/lagrange_window.h"
+#include "fitting/newton_interpolation_graph_window.h"
+#include "fitting/newton_interpolation_window.h"
+#include "fitting/piecewise_linear_graph_window.h"
+#include "fitting/piecewise_linear_window.h"
 #include "integration/integration_windows.h"
 #include "integration/recursive_trapezoid_window.h"
 #include "integration/richardson_window.h"
@@ -90,6 +98,29 @@ void EnterPolynomial(const QStringList& coefficients) {
     for (int i = 0; i < coefficients.size(); ++i)
         Type(EXISOSEIS, fields[i], coefficients[i]);
     EXISOSEIS->BitBtn1Click();
+}
+
+// Eight points typed into an interpolation window's rows.
+void EnterEightPoints(PointEntryWindow* window) {
+    static const char* const xs[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    static const char* const ys[8] = {"1", "3", "2", "5", "4", "4,5", "1", "0"};
+    for (int i = 0; i < 8; ++i) {
+        window->PointX(i)->setText(QString::fromLatin1(xs[i]));
+        window->PointY(i)->setText(QString::fromLatin1(ys[i]));
+    }
+}
+
+// The graph a window's request made, saved with its points shown once.
+template <class Graph, class Owner>
+void SaveNewGraph(Owner* owner, const QList<Graph*>& before, const char* file) {
+    for (Graph* graph : owner->template findChildren<Graph*>()) {
+        if (before.contains(graph))
+            continue;
+        graph->ShowPoints();
+        Settle(500);
+        Save(graph, file);
+        graph->close();
+    }
 }
 
 // The settings of a root-finding window, confirmed, in the chosen run mode.
@@ -268,6 +299,71 @@ int main(int argc, char** argv) {
     Form41->Button1Click();
     Save(Form41, "richardson_window.png");
     Form41->hide();
+
+    // Lagrange and Newton interpolation through eight points, each evaluated at 2,5, and their
+    // graphs with the points shown.
+    Form17->show();
+    Form17->Image8Click();
+    Settle(100);
+    Type(Form18, "Edit25", "8");
+    Form18->BitBtn1Click();
+    EnterEightPoints(Form18);
+    Form18->Button1Click();
+    Type(Form18, "Edit28", "2,5");
+    Form18->Button3Click();
+    Save(Form18, "lagrange_window.png");
+    const auto lagrangeGraphs = Form18->findChildren<TForm36*>();
+    Form18->N12Click();
+    SaveNewGraph(Form18, lagrangeGraphs, "graph_lagrange.png");
+    Form18->hide();
+
+    Form17->show();
+    Form17->Image10Click();
+    Settle(100);
+    Type(Form19, "Edit25", "8");
+    Form19->Button2Click();
+    EnterEightPoints(Form19);
+    Form19->Button7Click();
+    Type(Form19, "Edit28", "2,5");
+    Form19->Button1Click();
+    Save(Form19, "newton_interpolation_window.png");
+    const auto newtonGraphs = Form19->findChildren<TForm37*>();
+    Form19->N13Click();
+    SaveNewGraph(Form19, newtonGraphs, "graph_newton_interpolation.png");
+    Form19->hide();
+
+    // Piecewise linear interpolation and cubic splines through the same eight points, the first
+    // evaluated at 2,5 and drawn.
+    Form28->show();
+    Form28->Image7Click();
+    Settle(100);
+    Type(Form29, "Edit25", "8");
+    Form29->BitBtn1Click();
+    EnterEightPoints(Form29);
+    Form29->Button1Click();
+    Type(Form29, "Edit28", "2,5");
+    Form29->Button3Click();
+    Save(Form29, "piecewise_linear_window.png");
+    const auto piecewiseGraphs = Form29->findChildren<TForm38*>();
+    Form29->N12Click();
+    for (TForm38* graph : Form29->findChildren<TForm38*>()) {
+        if (piecewiseGraphs.contains(graph))
+            continue;
+        Settle(500);
+        Save(graph, "graph_piecewise_linear.png");
+        graph->close();
+    }
+    Form29->hide();
+
+    Form28->show();
+    Form28->Image9Click();
+    Settle(100);
+    Type(Form30, "Edit25", "8");
+    Form30->BitBtn1Click();
+    EnterEightPoints(Form30);
+    Form30->Button1Click();
+    Save(Form30, "cubic_spline_window.png");
+    Form30->hide();
 
     // The help viewer on a page given on the command line, to look at a page as a student will.
     if (argc > 2) {

@@ -19,8 +19,12 @@
 #include "direct/tridiagonal_notice_window.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
+#include "fitting/lagrange_graph_window.h"
+#include "fitting/lagrange_window.h"
 #include "fitting/least_squares_graph_window.h"
 #include "fitting/least_squares_window.h"
+#include "fitting/newton_interpolation_graph_window.h"
+#include "fitting/newton_interpolation_window.h"
 #include "fitting/piecewise_linear_graph_window.h"
 #include "fitting/piecewise_linear_window.h"
 #include "integration/integration_windows.h"
@@ -70,8 +74,8 @@ void CreateWindowSet() {
     // The splash is the only window on screen when creation ends.
     Form1 = new TForm1;
     Form1->show();
-    // Form18: Lagrange interpolation
-    // Form19: Newton interpolation
+    Form18 = new TForm18;
+    Form19 = new TForm19;
     Form20 = new TForm20;
     Form2 = new TForm2;
     Form3 = new TForm3;
@@ -104,8 +108,8 @@ void CreateWindowSet() {
     Form33 = new TForm33(Form7);
     Form34 = new TForm34(Form16);
     Form35 = new TForm35(Form25, Form25->N14);
-    // Form36: Lagrange graph
-    // Form37: Newton interpolation graph
+    Form36 = new TForm36(Form18);
+    Form37 = new TForm37(Form19);
     Form38 = new TForm38(Form29);
     Form39 = new TForm39;
     Form40 = new TForm40;

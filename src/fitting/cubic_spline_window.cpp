@@ -29,7 +29,7 @@ PointRowsProfile Profile() {
     return {.objectName = "Form30",
             .caption = QStringLiteral("Κυβικές splines"),
             .clientSize = QSize(1100, 418),
-            .segmentGroupTitle = QStringLiteral("  Εξαγωγή φυσικής κυβικής spline  "),
+            .resultGroupTitle = QStringLiteral("  Εξαγωγή φυσικής κυβικής spline  "),
             .segmentLeft = 76,
             .segmentWidth = 784,
             .runCaption = QStringLiteral("Εκτέλεση"),

@@ -25,7 +25,7 @@ PointRowsProfile Profile() {
     return {.objectName = "Form29",
             .caption = QStringLiteral("Τμηματικά γραμμική παρεμβολή"),
             .clientSize = QSize(644, 418),
-            .segmentGroupTitle = QStringLiteral("  Εξαγωγή γραμμικού spline  "),
+            .resultGroupTitle = QStringLiteral("  Εξαγωγή γραμμικού spline  "),
             .segmentLeft = 90,
             .segmentWidth = 314,
             .runCaption = QStringLiteral("  Εκτέλεση"),
@@ -48,14 +48,15 @@ TForm29::TForm29() : PointRowsWindow(Profile()) {
         labels_[static_cast<std::size_t>(i)]->setEnabled(false);
     }
 
-    GroupBox4 = MakeGroup(Client(), "GroupBox4", QStringLiteral("  Εξαγωγή σημείου  "),
-                          QRect(216, 352, 420, 58));
+    const EvaluationGroup evaluation =
+        MakeEvaluationGroup(Client(), {.geometry = QRect(216, 352, 420, 58)});
+    GroupBox4 = evaluation.group;
+    Label5 = evaluation.xLabel;
+    Edit28 = evaluation.x;
+    Label6 = evaluation.valueLabel;
+    Edit29 = evaluation.value;
+    Button3 = evaluation.button;
     GroupBox4->setEnabled(false);
-    Label5 = MakeLabel(GroupBox4, "Label5", QStringLiteral("Χ       = "), QRect(12, 27, 50, 17));
-    Edit28 = MakeEdit(GroupBox4, "Edit28", QRect(62, 25, 100, 21));
-    Label6 = MakeLabel(GroupBox4, "Label6", QStringLiteral("P(x)   = "), QRect(176, 27, 50, 17));
-    Edit29 = MakeEdit(GroupBox4, "Edit29", QRect(226, 25, 120, 21), true);
-    Button3 = MakeButton(GroupBox4, "Button3", QStringLiteral("Εντάξει"), QRect(354, 22, 58, 27));
     for (QWidget* control :
          std::initializer_list<QWidget*>{Label5, Label6, Edit28, Edit29, Button3})
         control->setEnabled(false);

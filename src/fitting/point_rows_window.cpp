@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the piecewise linear and cubic-spline windows share: the count, eight point rows, seven
-// segment fields, the clearing of the cells and the common menu commands.
+// What the Lagrange, piecewise linear and cubic-spline windows share: the point entry in its
+// group with "Εκκαθάριση κελιών", a result group with its "Εκτέλεση", up to seven segment
+// fields, and the common menu commands.
 #include "fitting/point_rows_window.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
-#include "common/numeric_field.h"
 #include "common/window_lookup.h"
 
 namespace nm {
@@ -28,6 +26,14 @@ QByteArray EditName(int number) {
     return QStringLiteral("Edit%1").arg(number).toLatin1();
 }
 
+PointEntryLayout EntryLayout(const PointRowsProfile& profile) {
+    PointEntryLayout layout;
+    layout.objectName = profile.objectName;
+    layout.caption = profile.caption;
+    layout.clientSize = profile.clientSize;
+    return layout;
+}
+
 } // namespace
 
 int SegmentRowTop(int i) {
@@ -35,36 +41,23 @@ int SegmentRowTop(int i) {
 }
 
 PointRowsWindow::PointRowsWindow(const PointRowsProfile& profile)
-    : MethodWindow(profile.objectName, profile.caption, profile.clientSize), profile_(profile) {
-    QWidget* client = Client();
-    GroupBox2 =
-        MakeGroup(client, "GroupBox2", QStringLiteral("Πλήθος σημείων"), QRect(8, 6, 200, 58));
-    Edit25 = MakeEdit(GroupBox2, "Edit25", QRect(16, 26, 40, 21));
-    BitBtn1 = MakeButton(GroupBox2, "BitBtn1", QStringLiteral("Εντάξει"), QRect(72, 23, 96, 27));
-
-    GroupBox1 = MakeGroup(client, "GroupBox1", QStringLiteral("  Συντεταγμένες σημείων  "),
-                          QRect(8, 70, 200, profile.clientSize.height() - 78));
-    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("X"), QRect(50, 18, 20, 17));
-    Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("Y"), QRect(138, 18, 20, 17));
-    for (int i = 0; i < kMaxPoints; ++i) {
-        const int top = SegmentRowTop(i);
-        points_[static_cast<std::size_t>(i)] =
-            MakeEdit(GroupBox1, EditName(i + 1).constData(), QRect(16, top, 80, 21));
-        points_[static_cast<std::size_t>(i + kMaxPoints)] =
-            MakeEdit(GroupBox1, EditName(i + 9).constData(), QRect(104, top, 80, 21));
-    }
+    : PointEntryWindow(EntryLayout(profile)), profile_(profile) {
+    GroupBox1 = RowsGroup();
+    GroupBox2 = CountGroup();
+    BitBtn1 = CountButton();
     Button2 = MakeButton(GroupBox1, "Button2", QStringLiteral("Εκκαθάριση κελιών"),
-                         QRect(16, SegmentRowTop(kMaxPoints) - 2, 168, 27));
+                         QRect(16, RowTop(kMaxPoints) - 2, 168, 27));
 
-    const int segmentGroupWidth = profile.clientSize.width() - 224;
-    GroupBox3 = MakeGroup(client, "GroupBox3", profile.segmentGroupTitle,
-                          QRect(216, 6, segmentGroupWidth, 340));
-    for (int i = 0; i < kMaxSegments; ++i)
-        segments_[static_cast<std::size_t>(i)] =
-            MakeEdit(GroupBox3, EditName(17 + i).constData(),
-                     QRect(profile.segmentLeft, SegmentRowTop(i), profile.segmentWidth, 21), true);
+    const int resultGroupWidth = profile.clientSize.width() - 224;
+    GroupBox3 = MakeGroup(Client(), "GroupBox3", profile.resultGroupTitle,
+                          QRect(216, 6, resultGroupWidth, profile.resultGroupHeight));
+    if (profile.segmentWidth > 0)
+        for (int i = 0; i < kMaxSegments; ++i)
+            segments_[static_cast<std::size_t>(i)] = MakeEdit(
+                GroupBox3, EditName(17 + i).constData(),
+                QRect(profile.segmentLeft, SegmentRowTop(i), profile.segmentWidth, 21), true);
     Button1 = MakeButton(GroupBox3, "Button1", QStringLiteral("Εκτέλεση"),
-                         QRect((segmentGroupWidth - 96) / 2, 300, 96, 27));
+                         QRect((resultGroupWidth - 96) / 2, profile.runButtonTop, 96, 27));
 
     // Until a count is accepted only the count can be typed.
     for (QGroupBox* group : {GroupBox1, GroupBox3})
@@ -75,8 +68,10 @@ PointRowsWindow::PointRowsWindow(const PointRowsProfile& profile)
     for (int i = 0; i < 2; ++i)
         for (QLineEdit* field : {PointX(i), PointY(i)})
             field->setEnabled(false);
-    OpenSegments(1);
-    Segment(0)->setEnabled(false);
+    if (Segment(0)) {
+        OpenSegments(1);
+        Segment(0)->setEnabled(false);
+    }
 
     ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
@@ -105,28 +100,8 @@ void PointRowsWindow::BuildMenus(const std::function<void(QMenu*)>& ownCommands)
                    .usagePage = [page = profile_.usagePage] { return page; }});
 }
 
-PointFields PointRowsWindow::Fields() const {
-    PointFields fields;
-    for (int i = 0; i < kMaxPoints; ++i) {
-        fields.x.push_back(ToStd(PointX(i)->text()));
-        fields.y.push_back(ToStd(PointY(i)->text()));
-    }
-    return fields;
-}
-
-void PointRowsWindow::OpenRows(int n, bool empty) {
-    for (int i = 0; i < kMaxPoints; ++i) {
-        for (QLineEdit* field : {PointX(i), PointY(i)}) {
-            if (empty && i < n)
-                field->clear();
-            field->setVisible(i < n);
-            field->setEnabled(i < n);
-        }
-    }
-}
-
 void PointRowsWindow::OpenSegments(int count) {
-    for (int i = 0; i < kMaxSegments; ++i) {
+    for (int i = 0; i < kMaxSegments && Segment(i); ++i) {
         if (i < count)
             Segment(i)->clear();
         Segment(i)->setVisible(i < count);
@@ -135,26 +110,11 @@ void PointRowsWindow::OpenSegments(int count) {
 }
 
 void PointRowsWindow::Button2Click() {
-    for (QLineEdit* field : points_)
-        field->clear();
+    EmptyRows();
     for (QLineEdit* field : segments_)
-        field->clear();
+        if (field)
+            field->clear();
     Edit25->clear();
-}
-
-void PointRowsWindow::showEvent(QShowEvent* event) {
-    MethodWindow::showEvent(event);
-    if (!placed_ && !event->spontaneous()) {
-        placed_ = true;
-        CentreOnScreen(this);
-    }
-}
-
-void PointRowsWindow::hideEvent(QHideEvent* event) {
-    // Minimising is no leaving: only a hide asked for by the program resets the window.
-    if (!event->spontaneous())
-        RunGuarded([this] { FormHide(); });
-    MethodWindow::hideEvent(event);
 }
 
 } // namespace nm

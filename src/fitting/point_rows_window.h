@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the piecewise linear and cubic-spline windows share: the count, eight point rows, seven
-// segment fields, the clearing of the cells and the common menu commands.
+// What the Lagrange, piecewise linear and cubic-spline windows share: the point entry in its
+// group with "Εκκαθάριση κελιών", a result group with its "Εκτέλεση", up to seven segment
+// fields, and the common menu commands.
 #pragma once
 
 #include <QString>
 #include <array>
+#include <functional>
 
-#include "common/method_window.h"
-#include "fitting/engine/interpolation_entry.h"
+#include "fitting/point_entry_window.h"
 
 class QAction;
-class QGroupBox;
-class QHideEvent;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QShowEvent;
 
 namespace nm {
 
-// How the two windows differ in their names and captions.
+// How the windows differ in their names, captions and result group.
 struct PointRowsProfile {
     const char* objectName;
     QString caption;
     QSize clientSize;
-    QString segmentGroupTitle;
-    int segmentLeft = 0; // where the segment fields start in their group
+    QString resultGroupTitle;
+    // The result group's height and the top of its "Εκτέλεση" inside it.
+    int resultGroupHeight = 340;
+    int runButtonTop = 300;
+    // The segment fields, when the window has them: where they start in their group and how
+    // wide they are (a width of 0: no segment fields).
+    int segmentLeft = 0;
     int segmentWidth = 0;
     // The common menu commands, as each window spells them.
     QString runCaption;
@@ -37,57 +37,41 @@ struct PointRowsProfile {
     QString usagePage;
 };
 
-class PointRowsWindow : public MethodWindow {
+class PointRowsWindow : public PointEntryWindow {
     Q_OBJECT
   public:
-    static constexpr int kMaxPoints = 8;
     static constexpr int kMaxSegments = kMaxPoints - 1;
 
     // "Εκκαθάριση κελιών".
     virtual void Button2Click();
 
-    // Row i (0-based) holds Edit(i+1) and Edit(i+9); segment i is Edit(17+i).
-    QLineEdit* PointX(int i) const { return points_[static_cast<std::size_t>(i)]; }
-    QLineEdit* PointY(int i) const { return points_[static_cast<std::size_t>(i + kMaxPoints)]; }
+    // Segment i is Edit(17+i); null in a window without segments.
     QLineEdit* Segment(int i) const { return segments_[static_cast<std::size_t>(i)]; }
 
   protected:
     explicit PointRowsWindow(const PointRowsProfile& profile);
 
-    // The point fields as typed, all rows.
-    PointFields Fields() const;
-    // Rows below n shown and enabled, emptied when asked; the others hidden and disabled.
-    void OpenRows(int n, bool empty);
     // Segment fields below count shown and enabled and emptied; the others hidden and disabled.
     void OpenSegments(int count);
     // The menus: the window's own commands come after the run command.
     void BuildMenus(const std::function<void(QMenu*)>& ownCommands);
-
-    virtual void FormHide() = 0;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
     PointRowsProfile profile_;
 
   public:
     QGroupBox* GroupBox1 = nullptr; // the point rows
     QGroupBox* GroupBox2 = nullptr; // the count
-    QGroupBox* GroupBox3 = nullptr; // the segments
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit25 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr; // the results
+    QPushButton* BitBtn1 = nullptr; // the count's "Εντάξει"
+    QPushButton* Button1 = nullptr; // "Εκτέλεση"
+    QPushButton* Button2 = nullptr; // "Εκκαθάριση κελιών"
     QAction* N2 = nullptr;
 
   private:
-    std::array<QLineEdit*, 2 * kMaxPoints> points_{};
     std::array<QLineEdit*, kMaxSegments> segments_{};
-    bool placed_ = false;
 };
 
-// The vertical place of segment row i in its group, and of point row i in its group.
+// The vertical place of segment row i in its group.
 int SegmentRowTop(int i);
 
 } // namespace nm

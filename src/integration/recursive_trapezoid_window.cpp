@@ -16,11 +16,11 @@
 #include "common/handler_guard.h"
 #include "common/long_run.h"
 #include "common/numeric_field.h"
+#include "common/string_grid.h"
 #include "common/window_lookup.h"
 #include "integration/engine/recursive_trapezoid.h"
 #include "integration/integrand_panel.h"
 #include "integration/integration_message.h"
-#include "integration/string_grid.h"
 
 namespace nm {
 

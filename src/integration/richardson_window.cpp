@@ -16,12 +16,12 @@
 #include "common/controls.h"
 #include "common/handler_guard.h"
 #include "common/numeric_field.h"
+#include "common/string_grid.h"
 #include "common/window_lookup.h"
 #include "integration/engine/richardson.h"
 #include "integration/function_selector.h"
 #include "integration/integrand_panel.h"
 #include "integration/integration_message.h"
-#include "integration/string_grid.h"
 
 namespace nm {
 

@@ -11,11 +11,11 @@
 #include "app/main_menu.h"
 #include "app/window_set.h"
 #include "common/message_box.h"
+#include "common/string_grid.h"
 #include "common/window_lookup.h"
 #include "integration/function_selector.h"
 #include "integration/integration_windows.h"
 #include "integration/richardson_window.h"
-#include "integration/string_grid.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 

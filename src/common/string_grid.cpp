@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The read-only table of texts the integration windows show their tables and lists in.
-#include "integration/string_grid.h"
+// The read-only table of texts the integration windows and the Newton interpolation window show
+// their tables and lists in.
+#include "common/string_grid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "common/panel_colours.h"
@@ -10,8 +13,6 @@
 namespace nm {
 
 namespace {
-// Fifteen significant digits with sign, comma and exponent fit without eliding.
-constexpr int kColumnWidth = 136;
 constexpr int kRowHeight = 22;
 constexpr int kHeaderColumnWidth = 48;
 } // namespace
@@ -23,7 +24,7 @@ StringGrid::StringGrid(QWidget* parent, const char* name, const QRect& geometry)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    horizontalHeader()->setDefaultSectionSize(kDataColumnWidth);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     PaintCell(0, 0);
@@ -71,16 +72,35 @@ void StringGrid::Shrink() {
     ClearCells();
     SetFixed(0, 0);
     SetSize(1, 1);
-    setColumnWidth(0, kColumnWidth);
+    setColumnWidth(0, kDataColumnWidth);
 }
 
-void StringGrid::FitColumns() {
+void StringGrid::FitColumns(int narrowest) {
     for (int c = 0; c < columnCount(); ++c) {
         resizeColumnToContents(c);
         // Header columns hold row numbers at most.
-        const int least = c < fixedColumns_ ? kHeaderColumnWidth : kColumnWidth;
+        const int least = c < fixedColumns_ ? kHeaderColumnWidth : narrowest;
         setColumnWidth(c, std::max(least, columnWidth(c) + 12));
     }
+}
+
+bool StringGrid::Choosable(const QModelIndex& index) const {
+    return index.isValid() && index.row() >= fixedRows_ && index.column() >= fixedColumns_;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    QTableWidget::mousePressEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && Choosable(index))
+        Q_EMIT CellChosen(index.column(), index.row());
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex before = currentIndex();
+    QTableWidget::keyPressEvent(event);
+    const QModelIndex after = currentIndex();
+    if (after != before && Choosable(after))
+        Q_EMIT CellChosen(after.column(), after.row());
 }
 
 void StringGrid::PaintCell(int column, int row) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The read-only table of texts the integration windows show their tables and lists in.
+// The read-only table of texts the integration windows and the Newton interpolation window show
+// their tables and lists in.
 #pragma once
 
 #include <QTableWidget>
@@ -31,10 +32,24 @@ class StringGrid : public QTableWidget {
     void Shrink();
 
     // Widens the columns whose texts would not fit (a value in exponent form is longer than
-    // fifteen digits), so that no value is shown cut short.
-    void FitColumns();
+    // fifteen digits), so that no value is shown cut short; no data column is narrower than
+    // `narrowest`, by default the width at which fifteen significant digits with sign, comma and
+    // exponent fit without eliding.
+    static constexpr int kDataColumnWidth = 136;
+    void FitColumns(int narrowest = kDataColumnWidth);
+
+  Q_SIGNALS:
+    // The user chose a cell that is not fixed, by the mouse (also the current cell again) or by
+    // moving to it with the keyboard; emitted once the grid has handled that press.
+    void CellChosen(int column, int row);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    bool Choosable(const QModelIndex& index) const;
+
     void PaintCell(int column, int row);
 
     int fixedRows_ = 0;
