@@ -2,7 +2,9 @@
 // The power-methods window driven by a student: both panels, their runs, copies and the menu.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -548,6 +550,9 @@ class PowerWindowTest : public QObject {
         Child<QAction>(Form22, "N12")->trigger();
         QCOMPARE(Form26->Edit1->text(), usage);
         Form26->hide();
+        for (const QString& page : {description, usage})
+            QVERIFY2(QFileInfo(QDir(TForm26::HelpFolder()).filePath(page)).isFile(),
+                     qPrintable(page));
     }
 
     void hidingResetsBothPanels() {
