@@ -24,7 +24,10 @@
 #include "app/splash_window.h"
 #include "app/window_set.h"
 #include "common/graph_window.h"
+#include "common/matrix_grid.h"
 #include "common/message_box.h"
+#include "eigen/eigen_windows.h"
+#include "eigen/power_window.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
 #include "fitting/lagrange_graph_window.h"
@@ -217,6 +220,27 @@ int main(int argc, char** argv) {
     Find<QPushButton>(Form12, "BitBtn2")->click();
     Save(Form12, "jacobi_window.png");
     Form12->hide();
+
+    // The power method, three steps on a symmetric 4 × 4 matrix; its estimate copied to the
+    // shifted panel as the shift, and three shifted steps from there.
+    Form21->show();
+    Form21->Image8Click();
+    Settle(100);
+    Type(Form22, "Edit1", "4");
+    Form22->Button1Click();
+    Form22->StringGrid1->SetTexts(
+        {{"4", "1", "0", "0"}, {"1", "3", "1", "0"}, {"0", "1", "2", "1"}, {"0", "0", "1", "1"}});
+    Type(Form22, "Edit3", "10");
+    Form22->CheckBox1->click();
+    for (int i = 0; i < 3; ++i)
+        Form22->Button2->click();
+    Form22->Button4->click();
+    Type(Form22, "Edit4", "10");
+    Form22->CheckBox2->click();
+    for (int i = 0; i < 3; ++i)
+        Form22->Button3->click();
+    Save(Form22, "power_window.png");
+    Form22->hide();
 
     // Trapezoid on x·sin x / (1 − 2α·cos x + α²), α = 0,5, over [0, π], 8 subintervals; Simpson
     // on e^−(x² + x + 1) over [0, 1], 10 subintervals; then the trapezoid graph.

@@ -17,6 +17,8 @@
 #include "direct/direct_windows.h"
 #include "direct/pivoting_window.h"
 #include "direct/tridiagonal_notice_window.h"
+#include "eigen/eigen_windows.h"
+#include "eigen/power_window.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
 #include "fitting/lagrange_graph_window.h"
@@ -91,7 +93,7 @@ void CreateWindowSet() {
     Form13 = new TForm13;
     Form25 = new TForm25;
     Form21 = new TForm21;
-    // Form22: power methods
+    Form22 = new TForm22;
     // Form23: inverse power method
     Form24 = new TForm24;
     Form28 = new TForm28;

@@ -222,16 +222,49 @@ void MatrixGrid::SetTexts(const std::vector<std::vector<std::string>>& rows) {
     for (const auto& row : rows)
         columns = std::max(columns, row.size());
     const ProgramWrite write(programWrite_);
-    SetDimensions(static_cast<int>(rows.size()), static_cast<int>(columns));
+    const int wantedRows = std::max(static_cast<int>(rows.size()), 1);
+    const int wantedColumns = std::max(static_cast<int>(columns), 1);
+    const bool resized = wantedRows != DataRows() || wantedColumns != DataColumns();
+    if (resized)
+        SetDimensions(wantedRows, wantedColumns);
+    std::vector<bool> changed(static_cast<std::size_t>(DataColumns()), false);
     for (int r = 1; r <= DataRows(); ++r) {
-        const auto& row = rows[static_cast<std::size_t>(r - 1)];
+        const auto rowIndex = static_cast<std::size_t>(r - 1);
         for (int c = 1; c <= DataColumns(); ++c) {
             const auto index = static_cast<std::size_t>(c - 1);
-            DataItem(r, c)->setText(index < row.size() ? QString::fromStdString(row[index])
-                                                       : QString());
+            const QString text = rowIndex < rows.size() && index < rows[rowIndex].size()
+                                     ? QString::fromStdString(rows[rowIndex][index])
+                                     : QString();
+            QTableWidgetItem* cell = DataItem(r, c);
+            if (cell->text() == text)
+                continue;
+            cell->setText(text);
+            changed[index] = true;
         }
     }
-    FitColumns();
+    if (resized) {
+        FitColumns();
+        return;
+    }
+    for (std::size_t c = 0; c < changed.size(); ++c)
+        if (changed[c])
+            FitColumn(static_cast<int>(c) + headerSpan_);
+}
+
+std::vector<std::string> MatrixGrid::ColumnTexts(int column) const {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(DataRows()));
+    for (int r = 1; r <= DataRows(); ++r)
+        texts.push_back(Text(r, column).toStdString());
+    return texts;
+}
+
+void MatrixGrid::SetColumnTexts(const std::vector<std::string>& texts) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(texts.size());
+    for (const std::string& text : texts)
+        rows.push_back({text});
+    SetTexts(rows);
 }
 
 void MatrixGrid::ClearData() {

@@ -41,9 +41,15 @@ class MatrixGrid : public QTableWidget {
     void SetText(int row, int column, const QString& text);
 
     // The data cells as rows of UTF-8 texts, for the engines. SetTexts resizes the grid to the
-    // rows given (the widest row sets the columns; missing cells are empty).
+    // rows given (the widest row sets the columns; missing cells are empty). Only the cells whose
+    // text changes are written, so a large grid that changes little costs little.
     std::vector<std::vector<std::string>> Texts() const;
     void SetTexts(const std::vector<std::vector<std::string>>& rows);
+
+    // A vector grid: one data column's texts from the top, and a grid of one column set from
+    // them as SetTexts does.
+    std::vector<std::string> ColumnTexts(int column = 1) const;
+    void SetColumnTexts(const std::vector<std::string>& texts);
 
     // Empties every data cell; headers and size stay.
     void ClearData();

@@ -92,20 +92,6 @@ void Show(const DirectMessage& message) {
     ShowMessage(Text(message.text), Text(message.title), message.icon);
 }
 
-TextColumn Column(const MatrixGrid* grid) {
-    TextColumn column;
-    for (const auto& row : grid->Texts())
-        column.push_back(row.empty() ? std::string() : row.front());
-    return column;
-}
-
-void SetColumn(MatrixGrid* grid, const TextColumn& column) {
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& text : column)
-        rows.push_back({text});
-    grid->SetTexts(rows);
-}
-
 MatrixGrid* MakeGrid(QWidget* parent, const char* name, const QString& caption,
                      const QRect& geometry, bool editable,
                      MatrixGrid::Headers headers = MatrixGrid::Headers::Numbered) {
@@ -329,8 +315,8 @@ DirectGrids TForm20::ReadGrids() const {
     g.a = StringGrid1->Texts();
     g.l = StringGrid2->Texts();
     g.u = StringGrid3->Texts();
-    g.b = Column(StringGrid4);
-    g.x = Column(StringGrid5);
+    g.b = StringGrid4->ColumnTexts();
+    g.x = StringGrid5->ColumnTexts();
     g.inverse = StringGrid6->Texts();
     g.work = StringGrid7->Texts();
     g.determinant = Edit2->text().toStdString();
@@ -344,8 +330,8 @@ void TForm20::WriteFactors(const DirectGrids& g) {
 
 void TForm20::WriteGrids(const DirectGrids& g) {
     WriteFactors(g);
-    SetColumn(StringGrid4, g.b);
-    SetColumn(StringGrid5, g.x);
+    StringGrid4->SetColumnTexts(g.b);
+    StringGrid5->SetColumnTexts(g.x);
     StringGrid6->SetTexts(g.inverse);
     StringGrid7->SetTexts(g.work);
     Edit2->setText(QString::fromStdString(g.determinant));
@@ -703,7 +689,7 @@ void TForm20::Button3Click() {
         fault = std::current_exception();
     }
     WriteFactors(g);
-    SetColumn(StringGrid5, g.x);
+    StringGrid5->SetColumnTexts(g.x);
     fractionsShown = savedFactors_.shown;
     if (message)
         Show(*message);

@@ -3,8 +3,6 @@
 #include "integration/trapezoid_simpson_window.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QHideEvent>
@@ -84,40 +82,6 @@ const PartNames& NamesOf(TForm25::Part part) {
     return part == TForm25::Trapezoid ? trapezoid : simpson;
 }
 
-// A press or the focus anywhere on a part makes it the part in use.
-class PartActivator : public QObject {
-  public:
-    PartActivator(TForm25* window, TForm25::Part part)
-        : QObject(window), window_(window), part_(part) {}
-
-    void Watch(QWidget* root) {
-        root->installEventFilter(this);
-        for (QWidget* child : root->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress || MovedInByTheStudent(event))
-            RunGuarded([this] { window_->ActivatePart(part_); });
-        return false;
-    }
-
-  private:
-    // The focus a window gives back when it is activated is not a choice of the student; the
-    // chapter menu decides the part the window opens with.
-    static bool MovedInByTheStudent(QEvent* event) {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-               reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-    }
-
-    TForm25* window_;
-    TForm25::Part part_;
-};
-
 void PaintResult(QLineEdit* field) {
     MarkAsResultField(field);
     QPalette palette = field->palette();
@@ -147,7 +111,7 @@ TForm25::TForm25()
     SetPanelColour(GroupBox1, SilverColour());
     SetPanelColour(GroupBox2, SilverColour());
     for (Part part : {Trapezoid, Simpson})
-        (new PartActivator(this, part))->Watch(parts_[part].group);
+        WatchPanelUse(parts_[part].group, [this, part] { ActivatePart(part); });
     adjustSize();
     CentreOnScreen(this);
 }
