@@ -17,6 +17,8 @@
 #include "direct/direct_windows.h"
 #include "direct/pivoting_window.h"
 #include "direct/tridiagonal_notice_window.h"
+#include "eigen/eigen_windows.h"
+#include "eigen/inverse_power_window.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
 #include "fitting/least_squares_graph_window.h"
@@ -88,7 +90,7 @@ void CreateWindowSet() {
     Form25 = new TForm25;
     Form21 = new TForm21;
     // Form22: power methods
-    // Form23: inverse power method
+    Form23 = new TForm23;
     Form24 = new TForm24;
     Form28 = new TForm28;
     Form32 = new TForm32(Form20);

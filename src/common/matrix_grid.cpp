@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "common/controls.h"
+
 namespace nm {
 namespace {
 
@@ -232,6 +234,22 @@ void MatrixGrid::SetTexts(const std::vector<std::vector<std::string>>& rows) {
         }
     }
     FitColumns();
+}
+
+std::vector<std::string> MatrixGrid::ColumnTexts() const {
+    std::vector<std::string> column;
+    column.reserve(static_cast<std::size_t>(DataRows()));
+    for (int r = 1; r <= DataRows(); ++r)
+        column.push_back(Text(r, 1).toStdString());
+    return column;
+}
+
+void MatrixGrid::SetColumnTexts(const std::vector<std::string>& column) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(column.size());
+    for (const std::string& text : column)
+        rows.push_back({text});
+    SetTexts(rows);
 }
 
 void MatrixGrid::ClearData() {
@@ -474,6 +492,17 @@ QRect MatrixGrid::SelectedCells() const {
         block = QRect(current.column(), current.row(), 1, 1);
     block &= QRect(headerSpan_, headerSpan_, DataColumns(), DataRows());
     return block.translated(1 - headerSpan_, 1 - headerSpan_);
+}
+
+MatrixGrid* MakeMatrixGrid(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& geometry, bool editable, MatrixGrid::Headers headers) {
+    auto* grid = new MatrixGrid(parent, headers);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setFont(GridFont());
+    grid->SetCaption(caption);
+    grid->SetEditable(editable);
+    grid->setGeometry(geometry);
+    return grid;
 }
 
 } // namespace nm

@@ -44,6 +44,10 @@ class MatrixGrid : public QTableWidget {
     // rows given (the widest row sets the columns; missing cells are empty).
     std::vector<std::vector<std::string>> Texts() const;
     void SetTexts(const std::vector<std::vector<std::string>>& rows);
+    // A vector grid's first data column, row by row; SetColumnTexts makes it one column of the
+    // rows given.
+    std::vector<std::string> ColumnTexts() const;
+    void SetColumnTexts(const std::vector<std::string>& column);
 
     // Empties every data cell; headers and size stay.
     void ClearData();
@@ -99,5 +103,10 @@ class MatrixGrid : public QTableWidget {
     QAction* copyAction_;
     QAction* pasteAction_;
 };
+
+// A grid in the program's smaller grid font (GridFont), named, captioned and placed.
+MatrixGrid* MakeMatrixGrid(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& geometry, bool editable = true,
+                           MatrixGrid::Headers headers = MatrixGrid::Headers::Numbered);
 
 } // namespace nm

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program-wide instances of the eigenvalue windows, created by the window set.
+#include "eigen/eigen_windows.h"
+
+namespace nm {
+
+TForm23* Form23 = nullptr;
+
+} // namespace nm
