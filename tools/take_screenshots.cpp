@@ -27,6 +27,7 @@
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
 #include "eigen/eigen_windows.h"
+#include "eigen/inverse_power_window.h"
 #include "eigen/power_window.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
@@ -241,6 +242,23 @@ int main(int argc, char** argv) {
         Form22->Button3->click();
     Save(Form22, "power_window.png");
     Form22->hide();
+    // The inverse power method on a symmetric 4 × 4 matrix, four steps of ten made one by one.
+    const QStringList eigenRows[4] = {
+        {"4", "1", "0", "0"}, {"1", "3", "1", "0"}, {"0", "1", "2", "1"}, {"0", "0", "1", "1"}};
+    Form21->show();
+    Form21->Image12Click();
+    Settle(100);
+    Type(Form23, "Edit1", "4");
+    Form23->Button1Click();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            Form23->StringGrid1->SetText(i + 1, j + 1, eigenRows[i][j]);
+    Type(Form23, "Edit2", "10");
+    Find<QCheckBox>(Form23, "CheckBox1")->click();
+    for (int i = 0; i < 4; ++i)
+        Form23->Button2Click();
+    Save(Form23, "inverse_power_window.png");
+    Form23->hide();
 
     // Trapezoid on x·sin x / (1 − 2α·cos x + α²), α = 0,5, over [0, π], 8 subintervals; Simpson
     // on e^−(x² + x + 1) over [0, 1], 10 subintervals; then the trapezoid graph.

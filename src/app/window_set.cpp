@@ -18,6 +18,7 @@
 #include "direct/pivoting_window.h"
 #include "direct/tridiagonal_notice_window.h"
 #include "eigen/eigen_windows.h"
+#include "eigen/inverse_power_window.h"
 #include "eigen/power_window.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
@@ -94,7 +95,7 @@ void CreateWindowSet() {
     Form25 = new TForm25;
     Form21 = new TForm21;
     Form22 = new TForm22;
-    // Form23: inverse power method
+    Form23 = new TForm23;
     Form24 = new TForm24;
     Form28 = new TForm28;
     Form32 = new TForm32(Form20);

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "common/controls.h"
+
 namespace nm {
 namespace {
 
@@ -507,6 +509,17 @@ QRect MatrixGrid::SelectedCells() const {
         block = QRect(current.column(), current.row(), 1, 1);
     block &= QRect(headerSpan_, headerSpan_, DataColumns(), DataRows());
     return block.translated(1 - headerSpan_, 1 - headerSpan_);
+}
+
+MatrixGrid* MakeMatrixGrid(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& geometry, bool editable, MatrixGrid::Headers headers) {
+    auto* grid = new MatrixGrid(parent, headers);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setFont(GridFont());
+    grid->SetCaption(caption);
+    grid->SetEditable(editable);
+    grid->setGeometry(geometry);
+    return grid;
 }
 
 } // namespace nm

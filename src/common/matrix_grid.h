@@ -45,7 +45,6 @@ class MatrixGrid : public QTableWidget {
     // text changes are written, so a large grid that changes little costs little.
     std::vector<std::vector<std::string>> Texts() const;
     void SetTexts(const std::vector<std::vector<std::string>>& rows);
-
     // A vector grid: one data column's texts from the top, and a grid of one column set from
     // them as SetTexts does.
     std::vector<std::string> ColumnTexts(int column = 1) const;
@@ -105,5 +104,10 @@ class MatrixGrid : public QTableWidget {
     QAction* copyAction_;
     QAction* pasteAction_;
 };
+
+// A grid in the program's smaller grid font (GridFont), named, captioned and placed.
+MatrixGrid* MakeMatrixGrid(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& geometry, bool editable = true,
+                           MatrixGrid::Headers headers = MatrixGrid::Headers::Numbered);
 
 } // namespace nm

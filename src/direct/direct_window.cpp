@@ -92,18 +92,6 @@ void Show(const DirectMessage& message) {
     ShowMessage(Text(message.text), Text(message.title), message.icon);
 }
 
-MatrixGrid* MakeGrid(QWidget* parent, const char* name, const QString& caption,
-                     const QRect& geometry, bool editable,
-                     MatrixGrid::Headers headers = MatrixGrid::Headers::Numbered) {
-    auto* grid = new MatrixGrid(parent, headers);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setFont(GridFont());
-    grid->SetCaption(caption);
-    grid->SetEditable(editable);
-    grid->setGeometry(geometry);
-    return grid;
-}
-
 } // namespace
 
 TForm20::TForm20() : MethodWindow("Form20", QStringLiteral("Ανάλυση LU"), ClientSize()) {
@@ -168,17 +156,17 @@ void TForm20::BuildControls() {
     // grids level with the matrix under the group's title.
     const int band1 = kMargin + kSolveTitleRoom;
     const int matrixWidth = kRightWidth - kSolveGroupWidth - kGap;
-    StringGrid1 = MakeGrid(client, "StringGrid1", QStringLiteral("A"),
-                           QRect(kRightLeft, band1, matrixWidth, gridHeight), true);
+    StringGrid1 = MakeMatrixGrid(client, "StringGrid1", QStringLiteral("A"),
+                                 QRect(kRightLeft, band1, matrixWidth, gridHeight), true);
     GroupBox4 = MakeGroup(client, "GroupBox4",
                           QStringLiteral("  Υπολογισμός γραμμικού συστήματος   ( Ax = b )  "),
                           QRect(kRightLeft + matrixWidth + kGap, kMargin - 2, kSolveGroupWidth,
                                 gridHeight + kSolveTitleRoom + 8));
     const int vectorTop = kSolveTitleRoom + 2;
-    StringGrid4 = MakeGrid(GroupBox4, "StringGrid4", QStringLiteral("b"),
-                           QRect(8, vectorTop, 126, gridHeight), true);
-    StringGrid5 = MakeGrid(GroupBox4, "StringGrid5", QStringLiteral("x"),
-                           QRect(140, vectorTop, 196, gridHeight), false);
+    StringGrid4 = MakeMatrixGrid(GroupBox4, "StringGrid4", QStringLiteral("b"),
+                                 QRect(8, vectorTop, 126, gridHeight), true);
+    StringGrid5 = MakeMatrixGrid(GroupBox4, "StringGrid5", QStringLiteral("x"),
+                                 QRect(140, vectorTop, 196, gridHeight), false);
     Button3 = MakeButton(GroupBox4, "Button3", Text(kRunCaption),
                          QRect(344, vectorTop + gridHeight / 2 - 16, 100, 32));
 
@@ -186,18 +174,19 @@ void TForm20::BuildControls() {
     const int band2 = band1 + gridHeight + kGap;
     const int factorWidth = (kRightWidth - kGap) / 2;
     const int factorHeight = gridHeight + ScrollBarRoom();
-    StringGrid2 = MakeGrid(client, "StringGrid2", QStringLiteral("L"),
-                           QRect(kRightLeft, band2, factorWidth, factorHeight), false);
-    StringGrid3 =
-        MakeGrid(client, "StringGrid3", QStringLiteral("U"),
-                 QRect(kRightLeft + factorWidth + kGap, band2, factorWidth, factorHeight), false);
+    StringGrid2 = MakeMatrixGrid(client, "StringGrid2", QStringLiteral("L"),
+                                 QRect(kRightLeft, band2, factorWidth, factorHeight), false);
+    StringGrid3 = MakeMatrixGrid(
+        client, "StringGrid3", QStringLiteral("U"),
+        QRect(kRightLeft + factorWidth + kGap, band2, factorWidth, factorHeight), false);
 
     // Third band: the inverse across the whole window.
     const int band3 = band2 + factorHeight + kGap;
-    StringGrid6 = MakeGrid(client, "StringGrid6", QStringLiteral("Inv (A)"),
-                           QRect(kMargin, band3, kClientWidth - 2 * kMargin, gridHeight), false);
-    StringGrid7 = MakeGrid(client, "StringGrid7", QString(), QRect(0, 0, 10, 10), false,
-                           MatrixGrid::Headers::None);
+    StringGrid6 =
+        MakeMatrixGrid(client, "StringGrid6", QStringLiteral("Inv (A)"),
+                       QRect(kMargin, band3, kClientWidth - 2 * kMargin, gridHeight), false);
+    StringGrid7 = MakeMatrixGrid(client, "StringGrid7", QString(), QRect(0, 0, 10, 10), false,
+                                 MatrixGrid::Headers::None);
     StringGrid7->hide();
 
     // Entering A by the mouse or the keyboard is what the pivoting and notice rules watch;

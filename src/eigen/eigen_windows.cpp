@@ -5,5 +5,6 @@
 namespace nm {
 
 TForm22* Form22 = nullptr;
+TForm23* Form23 = nullptr;
 
 } // namespace nm

@@ -5,7 +5,9 @@
 namespace nm {
 
 class TForm22;
+class TForm23;
 
 extern TForm22* Form22; // power method and shifted power method
+extern TForm23* Form23; // the inverse power method
 
 } // namespace nm

@@ -153,17 +153,6 @@ QLineEdit* FlatField(QWidget* parent, const char* name, const QRect& geometry,
     return field;
 }
 
-MatrixGrid* MakeGrid(QWidget* parent, const char* name, const QString& caption,
-                     const QRect& geometry,
-                     MatrixGrid::Headers headers = MatrixGrid::Headers::Numbered) {
-    auto* grid = new MatrixGrid(parent, headers);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setFont(GridFont());
-    grid->SetCaption(caption);
-    grid->setGeometry(geometry);
-    return grid;
-}
-
 void SetBold(QWidget* widget) {
     QFont bold = widget->font();
     bold.setBold(true);
@@ -274,8 +263,8 @@ void TForm22::BuildPanel(Panel panel) {
     c.matrixCaption = MakeLabel(input, n.matrixCaption, QString(),
                                 QRect(12, kGridTop - 24, kInputWidth - 24, 20));
     SetBold(c.matrixCaption);
-    c.matrix = MakeGrid(input, n.matrix, kMatrixCaption,
-                        QRect(10, kGridTop, kInputWidth - 20, gridHeight));
+    c.matrix = MakeMatrixGrid(input, n.matrix, kMatrixCaption,
+                              QRect(10, kGridTop, kInputWidth - 20, gridHeight));
     // The copy buttons face each other across the two panels.
     const int copyLeft = panel == Basic ? kInputWidth - 10 - 140 : 10;
     c.copy = MakeButton(input, n.copy, n.copyCaption,
@@ -287,15 +276,15 @@ void TForm22::BuildPanel(Panel panel) {
     c.estimate = FlatField(output, n.estimate, QRect(12, 52, kOutputWidth - 24, 22), true);
     c.run = MakeButton(output, n.run, QString(), QRect(12, 88, kOutputWidth - 24, 36));
     SetBold(c.run);
-    c.vector = MakeGrid(output, n.vector, kVectorCaption,
-                        QRect(6, kGridTop, kOutputWidth - 12, gridHeight));
+    c.vector = MakeMatrixGrid(output, n.vector, kVectorCaption,
+                              QRect(6, kGridTop, kOutputWidth - 12, gridHeight));
 
     // The work vectors, B and the normalisation factor belong to the method, not to the student.
-    c.work = MakeGrid(c.group, n.work, kVectorCaption, QRect(0, 0, 10, 10));
+    c.work = MakeMatrixGrid(c.group, n.work, kVectorCaption, QRect(0, 0, 10, 10));
     c.work->hide();
     if (panel == Shifted) {
-        StringGrid7 = MakeGrid(c.group, "StringGrid7", QString(), QRect(0, 0, 10, 10),
-                               MatrixGrid::Headers::None);
+        StringGrid7 = MakeMatrixGrid(c.group, "StringGrid7", QString(), QRect(0, 0, 10, 10), true,
+                                     MatrixGrid::Headers::None);
         StringGrid7->hide();
         Edit8 = MakeEdit(c.group, "Edit8", QRect(0, 0, 10, 10), true);
         Edit8->hide();

@@ -331,6 +331,18 @@ TEST(InverseRun, AComponentInExponentFormIsRefusedByTheSolverAndTheOldSolutionSe
     EXPECT_EQ(p.caption, "2/2 Επόμενο -->");
 }
 
+// In a direct run the refused step would come back at every later step, each with its box.
+TEST(InverseRun, ADirectRunEndsAtItsFirstRefusedSolveWithTheValuesTheStepsWouldKeep) {
+    DirectWindow direct(2);
+    InversePanel p = Panel({{"1", "0"}, {"0", "100000"}}, {"1", "1"}, "50");
+    ASSERT_EQ(nm::PressInverseRun(direct.Solver(), p), std::nullopt);
+    EXPECT_EQ(direct.shown, std::vector<DirectMessage>{nm::kWrongData});
+    EXPECT_EQ(p.lambda, "1");
+    EXPECT_EQ(p.x, (TextColumn{"1", "1E-5"}));
+    EXPECT_EQ(p.k, 0);
+    EXPECT_FALSE(p.runEnabled);
+}
+
 TEST(InverseRun, ARefusedFirstSolveFindsTheSolutionColumnEmpty) {
     DirectWindow direct(2);
     InversePanel p = Panel({{"1", "0"}, {"0", "1"}}, {"1", "1E-5"}, "2");

@@ -115,7 +115,10 @@ std::optional<EigenMessage> PressInverseRun(const LinearSolver& solver, InverseP
         for (int t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
-            InversePowerStep(solver, panel);
+            // After a refused solve x′ is y/m of the same solution again: every later step would
+            // repeat the refusal, its message and these values, so the run ends here.
+            if (InversePowerStep(solver, panel).solverRefused)
+                break;
         }
     }
     panel.k = 0;

@@ -70,8 +70,10 @@ InverseStepDetails InversePowerStep(const LinearSolver& solver, InversePanel& pa
 
 // A press of the run button (also by the menu, which presses it even while it is disabled):
 // validation, then in step mode one step (factorising first when k is 0) or the end of the
-// step run, in direct mode a factorisation and N steps. No step is made or counted when the
-// factorisation is refused. Faults are thrown with the panel as the step left it.
+// step run, in direct mode a factorisation and N steps, ending early at a step whose solve the
+// solver refused (the steps after it would repeat it exactly, message included). No step is made
+// or counted when the factorisation is refused. Faults are thrown with the panel as the step
+// left it.
 std::optional<EigenMessage> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
                                             const KeepGoing& keepGoing = {});
 

@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The inverse power method window: the smallest eigenvalue, solved through the direct methods.
+#include "eigen/inverse_power_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+#include <optional>
+
+#include "common/controls.h"
+#include "common/handler_guard.h"
+#include "common/long_run.h"
+#include "common/matrix_grid.h"
+#include "common/message_box.h"
+#include "common/numeric_field.h"
+#include "common/window_lookup.h"
+#include "direct/direct_window.h"
+#include "direct/direct_windows.h"
+
+namespace nm {
+namespace {
+
+// The client area: the input group (dimension, settings, the matrix) beside the output group
+// (the eigenvector, the eigenvalue, the run). Both grids have room for eight rows under their
+// header row, and the matrix for eight columns of typed entries.
+constexpr int kMargin = 8;
+constexpr int kGap = 8;
+constexpr int kInputWidth = 560;
+constexpr int kOutputWidth = 300;
+constexpr int kClientWidth = kMargin + kInputWidth + kGap + kOutputWidth + kMargin;
+constexpr int kTitleRoom = 24;
+constexpr int kSettingsTop = kTitleRoom;
+constexpr int kSettingsHeight = 92;
+constexpr int kCaptionTop = kSettingsTop + kSettingsHeight + 8;
+constexpr int kGridTop = kCaptionTop + 26;
+
+// A dimension the solver refuses is still taken, since the method itself allows any; its grids
+// are built only up to this size, which keeps the window answering, as no run can be made on
+// them anyway.
+constexpr int kLargestGrid = 99;
+
+int GridHeight() {
+    // Nine rows of the grid's own height (the header row and eight data rows), the frame, and
+    // room for a horizontal scroll bar under long values.
+    const int row = QFontMetrics(GridFont()).height() + 6;
+    return 9 * row + 6 + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+QSize ClientSize() {
+    return QSize(kClientWidth, kGridTop + GridHeight() + 12 + 2 * kMargin);
+}
+
+void Show(const EigenMessage& message) {
+    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
+}
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+// The direct-methods window's own settings, put back once this method has used it: a student
+// may have left step mode or pivoting set there, which this method's factorisation must not
+// follow and should not undo.
+class KeptSolverSettings {
+  public:
+    explicit KeptSolverSettings(TForm20* solver)
+        : solver_(solver), stepChecked_(solver->CheckBox2->isChecked()),
+          stepEnabled_(solver->CheckBox2->isEnabled()), stepItemEnabled_(solver->N15->isEnabled()),
+          pivotChecked_(solver->CheckBox1->isChecked()),
+          pivotEnabled_(solver->CheckBox1->isEnabled()),
+          pivotItemEnabled_(solver->Pivoting1->isEnabled()) {
+        // A step run of the solver's own does not survive this method's factorisation; its
+        // step mode opens again, as at the end of a run.
+        if (solver->PressCounter() != 0)
+            stepEnabled_ = stepItemEnabled_ = true;
+    }
+    ~KeptSolverSettings() {
+        // The boxes' own handlers set the menu marks and the run caption to match.
+        solver_->CheckBox2->setChecked(stepChecked_);
+        solver_->CheckBox2Click();
+        solver_->CheckBox2->setEnabled(stepEnabled_);
+        solver_->N15->setEnabled(stepItemEnabled_);
+        solver_->CheckBox1->setChecked(pivotChecked_);
+        solver_->CheckBox1Click();
+        solver_->CheckBox1->setEnabled(pivotEnabled_);
+        solver_->Pivoting1->setEnabled(pivotItemEnabled_);
+    }
+    KeptSolverSettings(const KeptSolverSettings&) = delete;
+    KeptSolverSettings& operator=(const KeptSolverSettings&) = delete;
+
+  private:
+    TForm20* solver_;
+    bool stepChecked_;
+    bool stepEnabled_;
+    bool stepItemEnabled_;
+    bool pivotChecked_;
+    bool pivotEnabled_;
+    bool pivotItemEnabled_;
+};
+
+} // namespace
+
+TForm23::TForm23()
+    : MethodWindow("Form23", QStringLiteral("Αντίστροφη μέθοδος δύναμης"), ClientSize()) {
+    BuildControls();
+    BuildMenu();
+    Reset();
+}
+
+void TForm23::BuildControls() {
+    QWidget* client = Client();
+    const int height = ClientSize().height() - 2 * kMargin;
+    const int gridHeight = GridHeight();
+
+    GroupBox3 = MakeGroup(client, "GroupBox3", QStringLiteral("  Είσοδος μεθόδου  "),
+                          QRect(kMargin, kMargin, kInputWidth, height));
+    GroupBox1 = MakeGroup(GroupBox3, "GroupBox1", QStringLiteral("  Διάσταση πίνακα  "),
+                          QRect(10, kSettingsTop, 200, kSettingsHeight));
+    Edit1 = MakeEdit(GroupBox1, "Edit1", QRect(14, 40, 64, 24));
+    Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("Εντάξει"), QRect(88, 38, 98, 28));
+
+    GroupBox2 = MakeGroup(GroupBox3, "GroupBox2", QStringLiteral("  Ρυθμίσεις  "),
+                          QRect(220, kSettingsTop, kInputWidth - 230, kSettingsHeight));
+    Label1 = MakeLabel(GroupBox2, "Label1", QStringLiteral("Επαναλήψεις"), QRect(14, 28, 110, 22));
+    Edit2 = MakeEdit(GroupBox2, "Edit2", QRect(128, 27, 90, 24));
+    CheckBox1 = MakeCheckBox(GroupBox2, "CheckBox1", QStringLiteral("Βηματική Εκτέλεση"),
+                             QRect(14, 58, 260, 22));
+
+    Label3 = MakeLabel(GroupBox3, "Label3", QString(), QRect(12, kCaptionTop, 400, 22));
+    Label3->setFont(Bold(Label3->font()));
+    StringGrid1 = MakeMatrixGrid(
+        GroupBox3, "StringGrid1", QStringLiteral("A"),
+        QRect(10, kGridTop, kInputWidth - 20, std::min(gridHeight, height - kGridTop - 8)));
+
+    GroupBox4 = MakeGroup(client, "GroupBox4", QStringLiteral("  Έξοδος μεθόδου  "),
+                          QRect(kMargin + kInputWidth + kGap, kMargin, kOutputWidth, height));
+    StringGrid2 = MakeMatrixGrid(GroupBox4, "StringGrid2", QStringLiteral("Ιδιοδιάνυσμα"),
+                                 QRect(10, kTitleRoom, kOutputWidth - 20, gridHeight));
+    const int resultTop = kTitleRoom + gridHeight + 12;
+    Label2 = MakeLabel(GroupBox4, "Label2", QStringLiteral("Ιδιοτιμή"),
+                       QRect(12, resultTop + 2, 80, 22));
+    Label2->setFont(Bold(Label2->font()));
+    Edit4 = MakeEdit(GroupBox4, "Edit4", QRect(96, resultTop, kOutputWidth - 106, 24), true);
+    MarkAsResultField(Edit4);
+    // The reciprocal μ is kept for the method; the student reads λ.
+    Edit3 = MakeEdit(GroupBox4, "Edit3", QRect(0, 0, 10, 10), true);
+    Edit3->hide();
+    Button2 = MakeButton(GroupBox4, "Button2", QString::fromUtf8(kPowerRunCaption),
+                         QRect(10, resultTop + 36, kOutputWidth - 20, 34));
+    Button2->setFont(Bold(Button2->font()));
+
+    ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ConnectGuarded(Edit1, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    ConnectGuarded(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    ConnectGuarded(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(StringGrid1, &MatrixGrid::CellEdited, this, [this](int row, int column) {
+        RunGuarded([&] { StringGrid1SetEditText(row, column); });
+    });
+    connect(StringGrid2, &MatrixGrid::CellEdited, this, [this](int row, int column) {
+        RunGuarded([&] { StringGrid2SetEditText(row, column); });
+    });
+}
+
+void TForm23::BuildMenu() {
+    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
+    N2 = AddCommand(method, "N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                    [this] { Button2Click(); });
+    N3 = AddReturnCommand(method, "N3", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
+                          [] { return ProgramWindow("Form21"); });
+    N4 = AddReturnCommand(method, "N4", QStringLiteral("Κύριο μενού"),
+                          QKeySequence(Qt::CTRL | Qt::Key_M),
+                          [] { return ProgramWindow("ASKHSEIS"); });
+    method->addSeparator()->setObjectName(QStringLiteral("N5"));
+    N6 = AddExitCommand(method, "N6", QStringLiteral("Έξοδος"));
+
+    QMenu* mode = AddMenu("N7", QStringLiteral("Τρόπος εκτέλεσης"));
+    N8 = AddCommand(mode, "N8", QStringLiteral("Βηματική Εεκτέλεση"), {}, [this] { N8Click(); });
+    N8->setCheckable(true);
+
+    BuildHelpMenu(
+        {.menu = "N9",
+         .methodHelpItem = "N10",
+         .usageHelpItem = "N11",
+         .separator = "N12",
+         .aboutItem = "N13",
+         .descriptionPage =
+             [] { return QStringLiteral("description_of_inverse_power_method.htm"); },
+         .usagePage = [] { return QStringLiteral("usage_of_inverse_power_method.htm"); }});
+}
+
+InversePanel TForm23::ReadPanel() const {
+    InversePanel p;
+    p.dimension = ToStd(Edit1->text());
+    p.iterations = ToStd(Edit2->text());
+    p.a = StringGrid1->Texts();
+    p.x = StringGrid2->ColumnTexts();
+    p.mu = ToStd(Edit3->text());
+    p.lambda = ToStd(Edit4->text());
+    if (Form20 != nullptr)
+        p.solution = Form20->StringGrid5->ColumnTexts();
+    p.stepMode = CheckBox1->isChecked();
+    p.runEnabled = Button2->isEnabled();
+    p.caption = ToStd(Button2->text());
+    p.k = k_;
+    return p;
+}
+
+void TForm23::WritePanel(const InversePanel& p) {
+    for (std::size_t i = 0; i < p.x.size(); ++i)
+        StringGrid2->SetText(static_cast<int>(i) + 1, 1, FromStd(p.x[i]));
+    Edit3->setText(FromStd(p.mu));
+    Edit4->setText(FromStd(p.lambda));
+    Edit4->setCursorPosition(0);
+    Button2->setText(FromStd(p.caption));
+    Button2->setEnabled(p.runEnabled);
+    k_ = p.k;
+}
+
+void TForm23::Reset() {
+    for (MatrixGrid* grid : {StringGrid1, StringGrid2}) {
+        grid->ClearData();
+        grid->SetDimensions(1, 1);
+        // Nothing can be typed before a dimension is given.
+        grid->setEnabled(false);
+    }
+    Label3->clear();
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->clear();
+    k_ = 0;
+    CheckBox1->setChecked(false);
+    CheckBox1->setEnabled(true);
+    N8->setChecked(false);
+    N8->setEnabled(true);
+    Button2->setText(QString::fromUtf8(kPowerRunCaption));
+    Button2->setEnabled(true);
+}
+
+void TForm23::Button1Click() {
+    const std::string text = ToStd(Edit1->text());
+    const DimensionCheck check = CheckInverseDimension(text);
+    if (check.refusal) {
+        Show(*check.refusal);
+        return;
+    }
+    Reset();
+    const int n = check.n;
+    Label3->setText(QStringLiteral("Πίνακας %1 X %2").arg(Edit1->text()).arg(n));
+    const int shown = std::min(n, kLargestGrid);
+    StringGrid1->SetDimensions(shown, shown);
+    StringGrid2->SetDimensions(shown, 1);
+    StringGrid1->setEnabled(true);
+    StringGrid2->setEnabled(true);
+    // The solver takes the size as typed, and refuses one outside its range with its own
+    // message; runs on such a size are refused again when they factorise.
+    if (Form20 != nullptr) {
+        Form20->Edit1->setText(Edit1->text());
+        Form20->Button1Click();
+        Form20->RadioButton1->setChecked(true);
+    }
+    WritePanel(SizedInversePanel(text, shown));
+}
+
+void TForm23::Button2Click() {
+    InversePanel panel = ReadPanel();
+    std::optional<EigenMessage> message;
+    {
+        // Up to 2³¹ − 1 solutions may be asked for: the window keeps answering and lets the
+        // student stop, keeping the steps made.
+        LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "InverseProgress");
+        try {
+            message = PressInverseRun(DirectSolver(), panel,
+                                      [&longRun](double done) { return longRun.KeepGoing(done); });
+        } catch (...) {
+            WritePanel(panel);
+            throw;
+        }
+    }
+    WritePanel(panel);
+    if (message)
+        Show(*message);
+}
+
+void TForm23::CheckBox1Click() {
+    InversePanel panel = ReadPanel();
+    SetInverseStepMode(panel, CheckBox1->isChecked());
+    N8->setChecked(CheckBox1->isChecked());
+    WritePanel(panel);
+}
+
+void TForm23::N8Click() {
+    CheckBox1->setChecked(N8->isChecked());
+    CheckBox1Click();
+}
+
+void TForm23::Edit2Change() {
+    InversePanel panel = ReadPanel();
+    InverseIterationsEdited(panel);
+    WritePanel(panel);
+}
+
+void TForm23::StringGrid1SetEditText(int row, int column) {
+    // The factors no longer fit the matrix: the solver's refusal of the old one is forgotten and
+    // the next press factorises again.
+    if (Form20 != nullptr) {
+        Form20->Edit3->setText(QString::fromUtf8(kStatusClear));
+        Form20->StringGrid1->SetText(row, column, StringGrid1->Text(row, column));
+    }
+    InversePanel panel = ReadPanel();
+    InverseMatrixEdited(panel);
+    WritePanel(panel);
+}
+
+void TForm23::StringGrid2SetEditText(int row, int column) {
+    Button2->setEnabled(true);
+    if (Form20 != nullptr)
+        Form20->StringGrid4->SetText(row, 1, StringGrid2->Text(row, column));
+}
+
+void TForm23::FormHide() {
+    Reset();
+    Edit1->clear();
+}
+
+LinearSolver TForm23::DirectSolver() {
+    return {[this](const TextGrid& a) { return Factorise(a); },
+            [this](const TextColumn& rhs) -> std::optional<TextColumn> { return Solve(rhs); }};
+}
+
+bool TForm23::Factorise(const TextGrid& a) {
+    TForm20* solver = Form20;
+    if (solver == nullptr)
+        return false;
+    const int n = static_cast<int>(a.size());
+    const KeptSolverSettings kept(solver);
+    // A solver that holds another size (it refused this one, or it was opened and cleared
+    // since) or is in the middle of a step run of its own starts again from its size step.
+    if (solver->Size() != n || solver->PressCounter() != 0) {
+        solver->Edit1->setText(FormatCount(n));
+        solver->Button1Click();
+        if (solver->Size() != n)
+            return false;
+    }
+    // A complete factorisation by Gauss, without pivoting, in one press.
+    solver->CheckBox2->setChecked(false);
+    solver->N15->setChecked(false);
+    solver->CheckBox1->setChecked(false);
+    solver->Pivoting1->setChecked(false);
+    solver->RadioButton1->setChecked(true);
+    solver->StringGrid1->SetTexts(a);
+    solver->Button2Click();
+    // The solver refuses a matrix its own entry check fails (a lone "-" passes this window's)
+    // with a message but no status code; its factors are then not this matrix's.
+    return solver->Edit3->text() == QString::fromUtf8(kStatusClear) && MatrixComplete(a);
+}
+
+std::optional<TextColumn> TForm23::Solve(const TextColumn& rhs) {
+    Form20->StringGrid4->SetColumnTexts(rhs);
+    Form20->Button3Click();
+    // The solver refuses a right-hand side its entry check fails (a component in exponent form)
+    // with its message, leaving its solution column as it was.
+    if (!ColumnComplete(rhs))
+        return std::nullopt;
+    return Form20->StringGrid5->ColumnTexts();
+}
+
+void TForm23::showEvent(QShowEvent* event) {
+    MethodWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Centred when first opened; later it reopens where the student left it.
+    if (!placed_) {
+        placed_ = true;
+        CentreOnScreen(this);
+    }
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm23::hideEvent(QHideEvent* event) {
+    // Minimising is no leaving: only a hide asked for by the program clears the window.
+    if (!event->spontaneous())
+        RunGuarded([this] { FormHide(); });
+    MethodWindow::hideEvent(event);
+}
+
+} // namespace nm

@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The inverse power method window, driving the direct methods window as its linear solver.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "app/window_set.h"
+#include "common/matrix_grid.h"
+#include "common/window_lookup.h"
+#include "direct/direct_window.h"
+#include "direct/direct_windows.h"
+#include "eigen/eigen_windows.h"
+#include "eigen/inverse_power_window.h"
+#include "support/test_main.h"
+#include "support/window_test_support.h"
+
+// The program's windows and their instances live in one namespace.
+using namespace nm;
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+const QString kRefused = QStringLiteral("Μη αποδεκτοί χαρακτήρες.");
+const QString kEmptyField = QStringLiteral("Μη Αποδεκτοί Χαρακτήρες.");
+const QString kZeroVector = QStringLiteral(
+    "Εσφαλμένη αρχικοποίηση ιδιοδιανύσματος.\nΑπαιτείται τουλάχιστον ένα μη μηδενικό στοιχείο");
+const QString kSolverRange =
+    QStringLiteral("Μη αποδεκτές τιμές.\nΟι δεκτές τιμές είναι μεταξύ 2 και 8.");
+const QString kSolverWrongData = QStringLiteral("Εσφαλμένη εισαγωγή δεδομένων.");
+const QString kSolverZeroDeterminant = QStringLiteral(
+    "      Η ορίζουσα είναι '0'.\n\n- Ο αντίστροφος δεν ορίζεται.\n- Αδύνατη επίλυση συστήματος.");
+
+const Rows kSymmetric{{"2", "1"}, {"1", "2"}};
+const Rows kDiagonal{{"4", "0"}, {"0", "2"}};
+// Gauss keeps it whole (multipliers 2, 4 and 3); a partial factorisation would not solve it.
+const Rows kThreeByThree{{"2", "1", "1"}, {"4", "3", "3"}, {"8", "7", "9"}};
+
+QString Joined(const Rows& rows) {
+    QStringList lines;
+    for (const QStringList& row : rows)
+        lines << row.join(QLatin1Char('\t'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Types a block from a cell, as the student's paste does: every changed cell is an edit.
+void Type(MatrixGrid* grid, const Rows& rows, int row = 1, int column = 1) {
+    grid->clearSelection();
+    grid->setCurrentCell(row, column);
+    grid->PasteBlock(Joined(rows));
+}
+
+void TypeVector(const QStringList& x) {
+    Rows rows;
+    for (const QString& component : x)
+        rows << QStringList{component};
+    Type(Form23->StringGrid2, rows);
+}
+
+QStringList Vector() {
+    QStringList column;
+    for (int r = 1; r <= Form23->StringGrid2->DataRows(); ++r)
+        column << Form23->StringGrid2->Text(r, 1);
+    return column;
+}
+
+void Dimension(const QString& text) {
+    Form23->Edit1->setText(text);
+    Form23->Button1->click();
+}
+
+// The dimension step, the matrix and the iterations; the vector stays all ones unless given.
+void Enter(const Rows& a, const QString& iterations, const QStringList& x = {}) {
+    Dimension(QString::number(a.size()));
+    Type(Form23->StringGrid1, a);
+    if (!x.isEmpty())
+        TypeVector(x);
+    Form23->Edit2->setText(iterations);
+}
+
+QStringList Ones(int n) {
+    return QStringList(n, QStringLiteral("1"));
+}
+
+} // namespace
+
+class InversePowerWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MessageRecorder> recorder_;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        EnsureWindowSet();
+        QVERIFY(Form23);
+        QCOMPARE(ProgramWindow("Form23"), static_cast<QWidget*>(Form23));
+        QCOMPARE(Form23->windowTitle(), QStringLiteral("Αντίστροφη μέθοδος δύναμης"));
+        QVERIFY(Form23->Edit3->isHidden());
+    }
+
+    void init() {
+        recorder_ = std::make_unique<MessageRecorder>();
+        Form20->hide();
+        Form23->hide();
+        Form23->show();
+    }
+
+    void cleanup() { recorder_.reset(); }
+
+    void dimensionStep_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("n");
+        QTest::newRow("empty") << "" << QStringList{kRefused} << 0;
+        QTest::newRow("letter") << "3a" << QStringList{kRefused} << 0;
+        QTest::newRow("zero") << "0" << QStringList{kRefused} << 0;
+        QTest::newRow("negative") << "-2" << QStringList{kRefused} << 0;
+        QTest::newRow("comma") << "2,5" << QStringList{"'2,5' is not a valid integer value."} << 0;
+        QTest::newRow("three") << "3" << QStringList{} << 3;
+        QTest::newRow("one, the solver's to refuse") << "1" << QStringList{kSolverRange} << 1;
+        QTest::newRow("nine, the solver's to refuse") << "9" << QStringList{kSolverRange} << 9;
+    }
+
+    void dimensionStep() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, messages);
+        QFETCH(int, n);
+        Dimension(text);
+        QCOMPARE(recorder_->Texts(), messages);
+        if (n == 0) {
+            QVERIFY(!Form23->StringGrid1->isEnabled());
+            return;
+        }
+        QCOMPARE(Form23->Label3->text(), QStringLiteral("Πίνακας %1 X %1").arg(n));
+        QCOMPARE(Form23->StringGrid1->DataRows(), n);
+        QCOMPARE(Form23->StringGrid1->DataColumns(), n);
+        QCOMPARE(Form23->StringGrid1->Text(0, 0), QStringLiteral("A"));
+        QCOMPARE(Form23->StringGrid2->Text(0, 0), QStringLiteral("Ιδιοδιάνυσμα"));
+        QCOMPARE(Form23->StringGrid2->Text(0, 1), QStringLiteral("1"));
+        QCOMPARE(Vector(), Ones(n));
+        QVERIFY(Form23->Button2->isEnabled());
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("Εκτέλεση"));
+        QCOMPARE(Form20->Size() == n, n >= 2 && n <= 8);
+        QVERIFY(Form20->RadioButton1->isChecked());
+    }
+
+    void runValidation_data() {
+        QTest::addColumn<QString>("dimension");
+        QTest::addColumn<QString>("iterations");
+        QTest::addColumn<Rows>("a");
+        QTest::addColumn<QStringList>("x");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList ones = Ones(2);
+        QTest::newRow("dimension emptied") << ""
+                                           << "3" << kSymmetric << ones << QStringList{kEmptyField};
+        QTest::newRow("iterations empty") << "2"
+                                          << "" << kSymmetric << ones << QStringList{kEmptyField};
+        QTest::newRow("letter in the iterations")
+            << "2"
+            << "3a" << kSymmetric << ones << QStringList{kRefused};
+        QTest::newRow("zero iterations") << "2"
+                                         << "0" << kSymmetric << ones << QStringList{kRefused};
+        QTest::newRow("negative dimension") << "-2"
+                                            << "3" << kSymmetric << ones << QStringList{kRefused};
+        QTest::newRow("two empty cells, one message")
+            << "2"
+            << "3" << Rows{{"", "1"}, {"1", ""}} << ones << QStringList{kRefused};
+        QTest::newRow("a point") << "2"
+                                 << "3" << Rows{{"2", "1.5"}, {"1", "2"}} << ones
+                                 << QStringList{kRefused};
+        QTest::newRow("zero vector")
+            << "2"
+            << "3" << kSymmetric << QStringList{"0", "-0"} << QStringList{kZeroVector};
+        QTest::newRow("a lone minus, refused by the solver")
+            << "2"
+            << "3" << Rows{{"2", "-"}, {"1", "2"}} << ones << QStringList{kSolverWrongData};
+    }
+
+    // Nothing runs after a refusal: no estimate, the vector as it was.
+    void runValidation() {
+        QFETCH(QString, dimension);
+        QFETCH(QString, iterations);
+        QFETCH(Rows, a);
+        QFETCH(QStringList, x);
+        QFETCH(QStringList, messages);
+        Enter(a, iterations, x);
+        Form23->Edit1->setText(dimension);
+        recorder_->Clear();
+        Form23->Button2->click();
+        QCOMPARE(recorder_->Texts(), messages);
+        for (const RecordedMessage& shown : recorder_->messages) {
+            QCOMPARE(shown.title, QStringLiteral("Σφάλμα"));
+            QCOMPARE(shown.icon, MessageIcon::Error);
+        }
+        QCOMPARE(Form23->Edit4->text(), QString());
+        QCOMPARE(Vector(), x);
+    }
+
+    void runs_data() {
+        QTest::addColumn<Rows>("a");
+        QTest::addColumn<QStringList>("x");
+        QTest::addColumn<QString>("iterations");
+        QTest::addColumn<QString>("lambda");
+        QTest::addColumn<QString>("mu");
+        QTest::addColumn<QStringList>("next");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("equal magnitudes take the first") << kSymmetric << Ones(2) << "1"
+                                                         << "3"
+                                                         << "0,333333333333333" << Ones(2) << none;
+        QTest::newRow("the start vector stays at 3") << kSymmetric << Ones(2) << "5"
+                                                     << "3"
+                                                     << "0,333333333333333" << Ones(2) << none;
+        QTest::newRow("another start, one step")
+            << kSymmetric << QStringList{"1", "0"} << "1"
+            << "1,5"
+            << "0,666666666666667" << QStringList{"1", "-0,499999999999999"} << none;
+        QTest::newRow("another start, eight steps")
+            << kSymmetric << QStringList{"1", "0"} << "8"
+            << "1,00030478512649"
+            << "0,999695307739183" << QStringList{"1", "-0,999695214873515"} << none;
+        QTest::newRow("another start finds 1") << kSymmetric << QStringList{"1", "0"} << "60"
+                                               << "1"
+                                               << "1" << QStringList{"1", "-1"} << none;
+        QTest::newRow("largest in the second row") << kDiagonal << Ones(2) << "1"
+                                                   << "2"
+                                                   << "0,5" << QStringList{"0,5", "1"} << none;
+        QTest::newRow("edited start vector") << kDiagonal << QStringList{"1", "0"} << "1"
+                                             << "4"
+                                             << "0,25" << QStringList{"1", "0"} << none;
+        // The solver refuses 1E-5 as a right-hand side; the run ends there, with one box.
+        QTest::newRow("a component in exponent form")
+            << Rows{{"1", "0"}, {"0", "100000"}} << Ones(2) << "50"
+            << "1"
+            << "1" << QStringList{"1", "1E-5"} << QStringList{kSolverWrongData};
+    }
+
+    void runs() {
+        QFETCH(Rows, a);
+        QFETCH(QStringList, x);
+        QFETCH(QString, iterations);
+        QFETCH(QString, lambda);
+        QFETCH(QString, mu);
+        QFETCH(QStringList, next);
+        QFETCH(QStringList, messages);
+        Enter(a, iterations, x);
+        Form23->Button2->click();
+        QCOMPARE(recorder_->Texts(), messages);
+        QCOMPARE(Form23->Edit4->text(), lambda);
+        QCOMPARE(Form23->Edit3->text(), mu);
+        QCOMPARE(Vector(), next);
+        // A direct run waits for a change before it runs again.
+        QVERIFY(!Form23->Button2->isEnabled());
+        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
+    }
+
+    void aDimensionTheSolverRefusedRunsNothing() {
+        Rows a;
+        for (int i = 0; i < 9; ++i) {
+            QStringList row;
+            for (int j = 0; j < 9; ++j)
+                row << (i == j ? QStringLiteral("2") : QStringLiteral("0"));
+            a << row;
+        }
+        Enter(a, QStringLiteral("2"));
+        QCOMPARE(recorder_->Texts(), QStringList{kSolverRange});
+        for (bool stepMode : {false, true}) {
+            recorder_->Clear();
+            if (stepMode)
+                Form23->CheckBox1->click();
+            Form23->N2->trigger();
+            QCOMPARE(recorder_->Texts(), QStringList{kSolverRange});
+            QCOMPARE(Form23->Edit4->text(), QString());
+            QCOMPARE(Vector(), Ones(9));
+            QCOMPARE(Form23->StepCount(), 0);
+        }
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/2 Επόμενο -->"));
+    }
+
+    void stepModeWithOneIteration() {
+        Enter(kDiagonal, QStringLiteral("1"));
+        Form23->CheckBox1->click();
+        QVERIFY(Form23->N8->isChecked());
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/1 Επόμενο -->"));
+        Form23->Button2->click();
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/1 Επόμενο -->"));
+        QCOMPARE(Vector(), (QStringList{"0,5", "1"}));
+        QCOMPARE(Form23->Edit4->text(), QStringLiteral("2"));
+        // The check box stays open during a step run.
+        QVERIFY(Form23->CheckBox1->isEnabled());
+        Form23->Button2->click();
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/1 Τέλος"));
+        QVERIFY(!Form23->Button2->isEnabled());
+        QCOMPARE(Vector(), (QStringList{"0,5", "1"}));
+        // F5 acts on the disabled button: a new run goes on from the vector left.
+        QCOMPARE(Form23->N2->shortcut(), QKeySequence(Qt::Key_F5));
+        Form23->N2->trigger();
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/1 Επόμενο -->"));
+        QCOMPARE(Vector(), (QStringList{"0,25", "1"}));
+        QCOMPARE(recorder_->Texts(), QStringList{});
+    }
+
+    // The menu toggles step mode keeping the count; a matrix edit restarts the run and forgets
+    // the solver's refusal; a vector edit reaches the solver's right-hand side.
+    void editsAndTheMenuDuringAStepRun() {
+        Enter(Rows{{"1", "2"}, {"2", "4"}}, QStringLiteral("3"));
+        QCOMPARE(Form23->N8->text(), QStringLiteral("Βηματική Εεκτέλεση"));
+        Form23->N8->trigger();
+        QVERIFY(Form23->CheckBox1->isChecked());
+        Form23->Button2->click();
+        QCOMPARE(recorder_->Texts(), QStringList{kSolverZeroDeterminant});
+        QCOMPARE(Form20->Edit3->text(), QStringLiteral("2"));
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/3 Επόμενο -->"));
+        Type(Form23->StringGrid1, {{"3"}}, 2, 2);
+        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
+        QCOMPARE(Form20->StringGrid1->Text(2, 2), QStringLiteral("3"));
+        Form23->Button2->click();
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/3 Επόμενο -->"));
+        Form23->N8->trigger();
+        QVERIFY(!Form23->CheckBox1->isChecked());
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("Εκτέλεση"));
+        Form23->N8->trigger();
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/3 Επόμενο -->"));
+        Form23->Edit2->setText(QStringLiteral("7"));
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/7 Επόμενο -->"));
+        TypeVector({"5"});
+        QCOMPARE(Form20->StringGrid4->Text(1, 1), QStringLiteral("5"));
+        Type(Form23->StringGrid1, {{"5"}}, 1, 2);
+        QCOMPARE(Form23->StepCount(), 0);
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/7 Επόμενο -->"));
+        QVERIFY(Form23->Button2->isEnabled());
+    }
+
+    void theSolversOwnSettingsAreLeftAsFound_data() {
+        QTest::addColumn<bool>("stepMode");
+        QTest::addColumn<bool>("pivoting");
+        QTest::addColumn<bool>("stepMade");
+        QTest::newRow("step mode") << true << false << false;
+        QTest::newRow("pivoting") << false << true << false;
+        QTest::newRow("both") << true << true << false;
+        QTest::newRow("its own step run begun") << true << false << true;
+    }
+
+    // Whatever the student set in the direct methods window, each run factorises A completely
+    // by Gauss without pivoting, and the settings are there again afterwards.
+    void theSolversOwnSettingsAreLeftAsFound() {
+        QFETCH(bool, stepMode);
+        QFETCH(bool, pivoting);
+        QFETCH(bool, stepMade);
+        Enter(kThreeByThree, QStringLiteral("4"));
+        Form23->Button2->click();
+        const QString lambda = Form23->Edit4->text();
+        const QStringList next = Vector();
+        QVERIFY(!lambda.isEmpty());
+
+        Enter(kThreeByThree, QStringLiteral("4"));
+        Form20->RadioButton1Click();
+        Form20->CheckBox2->setChecked(stepMode);
+        Form20->CheckBox2Click();
+        Form20->CheckBox1->setChecked(pivoting);
+        Form20->CheckBox1Click();
+        if (stepMade)
+            Form20->Button2Click();
+        const QString caption = Form20->Button2->text();
+        Form23->Button2->click();
+        QCOMPARE(recorder_->Texts(), QStringList{});
+        QCOMPARE(Form23->Edit4->text(), lambda);
+        QCOMPARE(Vector(), next);
+        QCOMPARE(Form20->CheckBox2->isChecked(), stepMode);
+        QCOMPARE(Form20->N15->isChecked(), stepMode);
+        QCOMPARE(Form20->CheckBox1->isChecked(), pivoting);
+        QCOMPARE(Form20->Pivoting1->isChecked(), pivoting);
+        // A step run of its own that this method ended leaves step mode open to change.
+        QVERIFY(Form20->CheckBox2->isEnabled() && Form20->CheckBox1->isEnabled());
+        QCOMPARE(Form20->Button2->text(),
+                 stepMode ? QStringLiteral("0/2 Επόμενο ->") : QStringLiteral("Εκτέλεση"));
+        if (!stepMade)
+            QCOMPARE(Form20->Button2->text(), caption);
+    }
+
+    // An 8×8 matrix of typed entries and an eigenvector of the longest values read whole,
+    // without scrolling.
+    void eightByEightFitsWithoutScrolling() {
+        Rows a;
+        for (int i = 0; i < 8; ++i) {
+            QStringList row;
+            for (int j = 0; j < 8; ++j)
+                row << (i == j ? QStringLiteral("-12,25")
+                               : QString::number((i * 7 + j * 3) % 9 - 4));
+            a << row;
+        }
+        Enter(a, QStringLiteral("3"));
+        Form23->Button2->click();
+        QCOMPARE(recorder_->Texts(), QStringList{});
+        TypeVector({"-1,23456789012345E-5", "-0,123456789012345"});
+        // The views lay out their scroll bars when the event loop comes round.
+        QCoreApplication::processEvents();
+        for (MatrixGrid* grid : {Form23->StringGrid1, Form23->StringGrid2}) {
+            QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+        }
+        QVERIFY(Form23->width() <= 1366 && Form23->height() <= 700);
+    }
+
+    void leavingClearsTheWindow() {
+        Enter(kDiagonal, QStringLiteral("1"));
+        Form23->Button2->click();
+        Form23->N3->trigger();
+        QVERIFY(!Form23->isVisible());
+        QCOMPARE(Form23->Edit1->text(), QString());
+        QCOMPARE(Form23->Edit2->text(), QString());
+        QCOMPARE(Form23->Edit4->text(), QString());
+        QCOMPARE(Form23->StringGrid1->Text(1, 1), QString());
+        QVERIFY(Form23->Button2->isEnabled());
+        ProgramWindow("Form21")->hide();
+    }
+};
+
+NM_WINDOW_TEST_MAIN(InversePowerWindowTest)
+#include "inverse_power_window_test.moc"
