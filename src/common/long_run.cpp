@@ -8,6 +8,14 @@
 
 namespace nm {
 
+namespace {
+bool cancelWhenShown = false;
+} // namespace
+
+void LongRun::SetCancelWhenShown(bool cancel) {
+    cancelWhenShown = cancel;
+}
+
 LongRun::LongRun(QWidget* owner, const QString& label, const char* objectName)
     : owner_(owner), label_(label), objectName_(objectName) {
     clock_.start();
@@ -32,6 +40,8 @@ bool LongRun::KeepGoing(double progress) {
         box_->setAutoReset(false);
         box_->setAutoClose(false);
         box_->show();
+        if (cancelWhenShown)
+            box_->cancel();
     }
     if (box_ && progress >= 0.0) {
         if (box_->maximum() == 0)

@@ -32,6 +32,10 @@ class LongRun {
     // cancelled (or the owner went away).
     bool KeepGoing(double progress = -1.0);
 
+    // For a caller nobody answers (a random walk over the windows): every long run is cancelled
+    // as soon as its box appears, as if "Διακοπή" had been pressed at once.
+    static void SetCancelWhenShown(bool cancel);
+
   private:
     QPointer<QWidget> owner_;
     QString label_;

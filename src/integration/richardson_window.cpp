@@ -172,6 +172,8 @@ void TForm41::Button1Click() {
     ShowTable(rows);
     Button1->setEnabled(false);
     N7->setEnabled(false);
+    if (const auto notice = RichardsonTableNotice(rows))
+        ShowIntegrationMessage(*notice);
 }
 
 void TForm41::ShowTable(const RichardsonRows& rows) {

@@ -113,6 +113,7 @@ TEST(Richardson, FirstFunctionAtItsPoleShowsInfinityWithoutFailing) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], "-INF");
     EXPECT_EQ(rows[1][1], "INF");
+    EXPECT_EQ(RichardsonTableNotice(rows), kNoFiniteValue);
 }
 
 TEST(Richardson, FirstFunctionAroundZeroStopsWhenItsValuesLeaveTheDoubles) {
@@ -121,6 +122,8 @@ TEST(Richardson, FirstFunctionAroundZeroStopsWhenItsValuesLeaveTheDoubles) {
     ASSERT_LT(rows.size(), static_cast<std::size_t>(kRichardsonMaxRows));
     EXPECT_EQ(rows[0][0], "0");
     EXPECT_EQ(rows.back().back(), "NAN");
+    EXPECT_EQ(RichardsonTableNotice(rows), kNoFiniteValue);
+    EXPECT_EQ(RichardsonTableNotice(BuildRows({2, "1", "", "0,000001", "0,000001"})), std::nullopt);
 }
 
 struct RefusalCase {

@@ -204,6 +204,18 @@ class RichardsonWindowTest : public QObject {
         QCOMPARE(Grid()->columnCount(), 1);
     }
 
+    // At the pole of the first function the table shows INF, and says why.
+    void aTableAtThePoleIsExplained() {
+        ChooseFunction(1);
+        MessageRecorder messages;
+        Type("1", "", "0,000001", "0,000001");
+        Form41->Button1->click();
+        QCOMPARE(Grid()->Cell(1, 1), QStringLiteral("-INF"));
+        QCOMPARE(messages.Texts(), QStringList{QString::fromUtf8(kNoFiniteValue.text)});
+        QCOMPARE(messages.messages[0].icon, MessageIcon::Warning);
+        QVERIFY(!Form41->Button1->isEnabled());
+    }
+
     // A lone minus passes the check and fails its conversion: the standard error report, and
     // the run commands stay on.
     void aLoneMinusFailsItsConversion() {

@@ -103,6 +103,14 @@ void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccur
     }
 }
 
+std::optional<IntegrationMessage> RichardsonTableNotice(const RichardsonRows& rows) {
+    for (const auto& row : rows)
+        for (const std::string& entry : row)
+            if (entry == "INF" || entry == "-INF" || entry == "NAN")
+                return kNoFiniteValue;
+    return std::nullopt;
+}
+
 std::optional<IntegrationMessage> RunRichardson(const RichardsonFields& fields,
                                                 RichardsonRows& rows) {
     const bool piForm = fields.k == 3;

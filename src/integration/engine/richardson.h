@@ -38,6 +38,15 @@ using RichardsonRows = std::vector<std::vector<std::string>>;
 void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccuracy,
                      RichardsonRows& rows);
 
+// A table that met a value outside the doubles (function 1 at or near its pole) stops there;
+// the student is told why the last row shows INF or NAN instead of a number.
+inline constexpr IntegrationMessage kNoFiniteValue{
+    "Η συνάρτηση δεν έχει πεπερασμένη τιμή κοντά στο σημείο.\nΟ πίνακας σταματά σε αυτή τη γραμμή.",
+    kIntegrationErrorTitle, MessageIcon::Warning};
+
+// kNoFiniteValue when an entry of the table is INF, -INF or NAN.
+std::optional<IntegrationMessage> RichardsonTableNotice(const RichardsonRows& rows);
+
 // The fields of the window: x (for function 3 the p of p·π/q), q (function 3 only) and the two
 // accuracies.
 struct RichardsonFields {
