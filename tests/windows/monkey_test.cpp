@@ -215,18 +215,18 @@ class Monkey {
         QHash<QString, QString> found;
         const auto& pattern = NotANumberPattern();
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible() || !IsProgramWindow(window))
+            // Hidden ones too: a text that appears while its window is hidden is no less
+            // unannounced, and one that appeared before is not new when the window is shown.
+            if (!IsProgramWindow(window))
                 continue;
             const QString where = window->objectName() + QLatin1Char('/');
             for (QLineEdit* edit : window->findChildren<QLineEdit*>())
-                if (edit->isVisible() && pattern.match(edit->text()).hasMatch())
+                if (pattern.match(edit->text()).hasMatch())
                     found.insert(where + edit->objectName(), edit->text());
             for (QLabel* label : window->findChildren<QLabel*>())
-                if (label->isVisible() && pattern.match(label->text()).hasMatch())
+                if (pattern.match(label->text()).hasMatch())
                     found.insert(where + label->objectName(), label->text());
             for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
-                if (!grid->isVisible())
-                    continue;
                 for (int r = 0; r < grid->rowCount(); ++r)
                     for (int c = 0; c < grid->columnCount(); ++c)
                         if (const auto* item = grid->item(r, c))
