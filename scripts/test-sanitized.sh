@@ -5,6 +5,8 @@
 # the window tests, the random walk and a short run of each fuzzer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Compiler-cache hits across clones of the project in different folders.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
 "$root/scripts/setup.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then
