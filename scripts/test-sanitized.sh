@@ -19,4 +19,6 @@ cd "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/leak-suppressions.txt:print_suppressions=0
+# Checked code runs several times slower: the walk allows its steps as much more.
+export NM_MONKEY_STEP_LIMIT_MS=${NM_MONKEY_STEP_LIMIT_MS:-120000}
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -226,20 +226,50 @@ class Monkey {
             for (QLabel* label : window->findChildren<QLabel*>())
                 if (pattern.match(label->text()).hasMatch())
                     found.insert(where + label->objectName(), label->text());
-            for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
-                for (int r = 0; r < grid->rowCount(); ++r)
-                    for (int c = 0; c < grid->columnCount(); ++c)
-                        if (const auto* item = grid->item(r, c))
-                            if (pattern.match(item->text()).hasMatch())
-                                found.insert(where + grid->objectName() +
-                                                 QStringLiteral("(%1,%2)").arg(r).arg(c),
-                                             item->text());
-            }
+            for (QTableWidget* grid : window->findChildren<QTableWidget*>())
+                for (auto [cell, text] : GridTexts(grid).asKeyValueRange())
+                    found.insert(where + grid->objectName() + cell, text);
         }
         return found;
     }
 
   private:
+    // A grid is read again only after its model changed: a 1000 × 1000 matrix read after
+    // every step would make the walk itself the slowest part.
+    const QHash<QString, QString>& GridTexts(QTableWidget* grid) const {
+        if (!gridTexts_.contains(grid)) {
+            QAbstractItemModel* model = grid->model();
+            const auto stale = [this, grid] {
+                gridTexts_.remove(grid);
+                dirty_.remove(grid);
+            };
+            const auto watch = [&](auto signal) {
+                QObject::connect(model, signal, &context_, [this, grid] { dirty_.insert(grid); });
+            };
+            watch(&QAbstractItemModel::dataChanged);
+            watch(&QAbstractItemModel::rowsInserted);
+            watch(&QAbstractItemModel::rowsRemoved);
+            watch(&QAbstractItemModel::columnsInserted);
+            watch(&QAbstractItemModel::columnsRemoved);
+            watch(&QAbstractItemModel::modelReset);
+            watch(&QAbstractItemModel::layoutChanged);
+            QObject::connect(grid, &QObject::destroyed, &context_, stale);
+            dirty_.insert(grid);
+        }
+        if (dirty_.contains(grid)) {
+            dirty_.remove(grid);
+            QHash<QString, QString> texts;
+            const auto& pattern = NotANumberPattern();
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (const auto* item = grid->item(r, c))
+                        if (pattern.match(item->text()).hasMatch())
+                            texts.insert(QStringLiteral("(%1,%2)").arg(r).arg(c), item->text());
+            gridTexts_.insert(grid, texts);
+        }
+        return gridTexts_[grid];
+    }
+
     int Pick(int count) { return static_cast<int>(random_.bounded(count)); }
     bool Chance(int oneIn) { return Pick(oneIn) == 0; }
 
@@ -388,6 +418,10 @@ class Monkey {
     QSet<QWidget*> original_;
     QHash<QWidget*, int> order_;
     int next_ = 0;
+    mutable QHash<QTableWidget*, QHash<QString, QString>> gridTexts_;
+    mutable QSet<QTableWidget*> dirty_;
+    // Ends the connections above with the walk.
+    mutable QObject context_;
 };
 
 } // namespace
@@ -443,6 +477,10 @@ class MonkeyTest : public QObject {
             recent << done;
             if (recent.size() > 12)
                 recent.removeFirst();
+            // Slow steps are no fault below the bound, but the soak run lists them.
+            if (elapsed > 500)
+                qInfo("monkey: step %d took %lld ms: %s", step, static_cast<long long>(elapsed),
+                      qPrintable(done));
             if (elapsed > longest) {
                 longest = elapsed;
                 longestStep = done;
