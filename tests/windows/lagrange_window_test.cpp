@@ -56,17 +56,8 @@ void Run(const QStringList& xs, const QStringList& ys) {
     Form18->Button1->click();
 }
 
-void DestroyClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 TForm36* OpenGraph() {
-    const auto before = Form18->findChildren<TForm36*>();
-    Form18->N12->trigger();
-    for (TForm36* graph : Form18->findChildren<TForm36*>())
-        if (!before.contains(graph))
-            return graph;
-    return nullptr;
+    return OpenNewGraph<TForm36>(Form18, Form18->N12);
 }
 
 } // namespace
@@ -85,10 +76,7 @@ class LagrangeWindowTest : public QObject {
     }
 
     void cleanupTestCase() {
-        for (TForm36* graph : Form18->findChildren<TForm36*>())
-            if (graph->isVisible())
-                graph->close();
-        DestroyClosed();
+        CloseGraphs<TForm36>(Form18);
         messages_.reset();
     }
 
@@ -314,7 +302,7 @@ class LagrangeWindowTest : public QObject {
         QCOMPARE(graph->MarkSeries()->points().size(), 6);
         graph->close();
         QVERIFY(!Form18->N12->isEnabled());
-        DestroyClosed();
+        DestroyClosedWindows();
         QVERIFY(!graph);
     }
 
@@ -330,7 +318,7 @@ class LagrangeWindowTest : public QObject {
         QVERIFY(!Form18->N12->isEnabled());
         QVERIFY(second->isVisible());
         second->close();
-        DestroyClosed();
+        DestroyClosedWindows();
     }
 
     // Points a million apart: the samples every 0,001 take long, so the drawing shows its
@@ -353,7 +341,7 @@ class LagrangeWindowTest : public QObject {
         QVERIFY(messages_->messages.isEmpty());
         QVERIFY(graph->Curve()->points().size() <= 4 * 8192);
         graph->close();
-        DestroyClosed();
+        DestroyClosedWindows();
     }
 
     void activationDisablesTheGraphCommand() {

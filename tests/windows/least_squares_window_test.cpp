@@ -53,17 +53,8 @@ QStringList Results() {
             Form16->Edit5->text()};
 }
 
-void DestroyClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 TForm34* OpenGraph() {
-    const auto before = Form16->findChildren<TForm34*>();
-    Form16->N2->trigger();
-    for (TForm34* graph : Form16->findChildren<TForm34*>())
-        if (!before.contains(graph))
-            return graph;
-    return nullptr;
+    return OpenNewGraph<TForm34>(Form16, Form16->N2);
 }
 
 } // namespace
@@ -81,10 +72,7 @@ class LeastSquaresWindowTest : public QObject {
     }
 
     void cleanupTestCase() {
-        for (TForm34* graph : Form16->findChildren<TForm34*>())
-            if (graph->isVisible())
-                graph->close();
-        DestroyClosed();
+        CloseGraphs<TForm34>(Form16);
         messages_.reset();
     }
 
@@ -272,7 +260,7 @@ class LeastSquaresWindowTest : public QObject {
         Form16->N2->setEnabled(true);
         graph->close();
         QVERIFY(!Form16->N2->isEnabled());
-        DestroyClosed();
+        DestroyClosedWindows();
         QVERIFY(!graph);
     }
 
@@ -287,7 +275,7 @@ class LeastSquaresWindowTest : public QObject {
         first->close();
         QVERIFY(second->isVisible());
         second->close();
-        DestroyClosed();
+        DestroyClosedWindows();
     }
 
     // A nearly flat line crosses the axis far away: the samples every 0,001 would never end, so
@@ -310,7 +298,7 @@ class LeastSquaresWindowTest : public QObject {
         QVERIFY(graph && graph->isVisible());
         QVERIFY(messages_->messages.isEmpty());
         graph->close();
-        DestroyClosed();
+        DestroyClosedWindows();
     }
 
     void activationDisablesTheGraphCommand() {

@@ -75,17 +75,8 @@ QStringList AlphaTexts() {
     return texts;
 }
 
-void DestroyClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 TForm37* OpenGraph() {
-    const auto before = Form19->findChildren<TForm37*>();
-    Form19->N13->trigger();
-    for (TForm37* graph : Form19->findChildren<TForm37*>())
-        if (!before.contains(graph))
-            return graph;
-    return nullptr;
+    return OpenNewGraph<TForm37>(Form19, Form19->N13);
 }
 
 } // namespace
@@ -104,10 +95,7 @@ class NewtonInterpolationWindowTest : public QObject {
     }
 
     void cleanupTestCase() {
-        for (TForm37* graph : Form19->findChildren<TForm37*>())
-            if (graph->isVisible())
-                graph->close();
-        DestroyClosed();
+        CloseGraphs<TForm37>(Form19);
         messages_.reset();
     }
 
@@ -379,7 +367,7 @@ class NewtonInterpolationWindowTest : public QObject {
         QVERIFY(graph->GridVisible());
         graph->close();
         QVERIFY(!Form19->N13->isEnabled());
-        DestroyClosed();
+        DestroyClosedWindows();
         QVERIFY(!graph);
     }
 

@@ -55,10 +55,6 @@ QStringList SegmentTexts(int count) {
     return texts;
 }
 
-void DestroyClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class PiecewiseLinearWindowTest : public QObject {
@@ -75,10 +71,7 @@ class PiecewiseLinearWindowTest : public QObject {
     }
 
     void cleanupTestCase() {
-        for (TForm38* graph : Form29->findChildren<TForm38*>())
-            if (graph->isVisible())
-                graph->close();
-        DestroyClosed();
+        CloseGraphs<TForm38>(Form29);
         messages_.reset();
     }
 
@@ -300,7 +293,7 @@ class PiecewiseLinearWindowTest : public QObject {
         QCOMPARE(line->color(), QColor(Qt::red));
         graph->close();
         QVERIFY(!Form29->N12->isEnabled());
-        DestroyClosed();
+        DestroyClosedWindows();
     }
 
     void splinesMenuOpensTheWindow() {

@@ -94,10 +94,6 @@ void PressF3(RootGraphWindow* graph) {
     action->trigger();
 }
 
-void DestroyClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class RootGraphTest : public QObject {
@@ -123,7 +119,7 @@ class RootGraphTest : public QObject {
                 for (RootGraphWindow* graph : owner->findChildren<RootGraphWindow*>())
                     if (graph->isVisible())
                         graph->close();
-        DestroyClosed();
+        DestroyClosedWindows();
         messages_.reset();
     }
 
@@ -166,7 +162,7 @@ class RootGraphTest : public QObject {
         QCOMPARE(Child<QAction>(graph, "N5")->text(), QStringLiteral("Απόκρυψη πλέγματος"));
         QCOMPARE(nm::GraphWindow::TipText(QPointF(1.5, -0.25)), QStringLiteral("x: 1,5\ny: -0,25"));
         graph->close();
-        DestroyClosed();
+        DestroyClosedWindows();
         QVERIFY(!graph);
     }
 
@@ -349,7 +345,7 @@ class RootGraphTest : public QObject {
         QCOMPARE(driver.Text("Edit2"), QStringLiteral("2147483647"));
         QCOMPARE(driver.Text("Edit1"), root);
         graph->close();
-        DestroyClosed();
+        DestroyClosedWindows();
     }
 
     void twoGraphsAreIndependentAndClosingOneDisablesTheItem() {
@@ -367,12 +363,12 @@ class RootGraphTest : public QObject {
         item->setEnabled(true);
         first->close();
         QVERIFY(!item->isEnabled());
-        DestroyClosed();
+        DestroyClosedWindows();
         QVERIFY(!first);
         QVERIFY(second && second->isVisible());
         QCOMPARE(second->Marks().size(), std::size_t(5));
         second->close();
-        DestroyClosed();
+        DestroyClosedWindows();
     }
 
     void gridCommandsChangeOnlyTheGrid() {

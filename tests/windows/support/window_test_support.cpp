@@ -40,3 +40,7 @@ void EnsureWindowSet() {
     QApplication::setQuitOnLastWindowClosed(false);
     CreateWindowSet();
 }
+
+void DestroyClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -48,3 +48,24 @@ template <class T> T* Child(QWidget* window, const char* name) {
         qWarning("missing control %s in %s", name, qPrintable(window->objectName()));
     return child;
 }
+
+// Deletes the windows closed so far (a closed graph window deletes itself later).
+void DestroyClosedWindows();
+
+// Triggers an owner's graph command and returns the graph window it made, or null.
+template <class Graph> Graph* OpenNewGraph(QWidget* owner, QAction* command) {
+    const auto before = owner->findChildren<Graph*>();
+    command->trigger();
+    for (Graph* graph : owner->findChildren<Graph*>())
+        if (!before.contains(graph))
+            return graph;
+    return nullptr;
+}
+
+// Closes every graph window an owner still shows and deletes them.
+template <class Graph> void CloseGraphs(QWidget* owner) {
+    for (Graph* graph : owner->findChildren<Graph*>())
+        if (graph->isVisible())
+            graph->close();
+    DestroyClosedWindows();
+}
