@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a C++ source or header under src/, tests/, bench/, fuzz/ or tools/ is not formatted as .clang-format says.
+# Fails when a C++ source or header under src/, tests/, bench/, fuzz/, tools/ or packaging/ is not formatted as .clang-format says.
 # Formatting differs between clang-format releases, so the check pins one (CLANG_FORMAT overrides it).
 # To fix the files it names: clang-format-14 -i FILE...
 set -euo pipefail
@@ -13,7 +13,7 @@ command -v "$clang_format" >/dev/null || fail "$clang_format is not installed (s
 [ -f "$root/.clang-format" ] || fail "no .clang-format in $root"
 
 cd "$root"
-mapfile -d '' files < <(find src tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null | sort -z)
+mapfile -d '' files < <(find src tests bench fuzz tools packaging -type f \( -name '*.cpp' -o -name '*.h' \) -print0 2>/dev/null | sort -z)
 ((${#files[@]})) || fail "no *.cpp or *.h under src/, tests/, bench/"
 
 out=$(mktemp "${TMPDIR:-/tmp}/check-format.XXXXXX")

@@ -10,6 +10,9 @@
 int main(int argc, char** argv) {
     // Every way out of the program, including a failed start, ends with status 0.
     try {
+        // Fractional screen scales (1.25, 1.5) are used as they are, not rounded to whole steps.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
         QApplication app(argc, argv);
         // The hidden splash is the main window: closing any other window must not end the program.
         QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's SVG artwork into ../images (splash, menus, buttons, About).
+"""Writes the program's SVG artwork into ../images (splash, menus, buttons, About, the icon).
 
 The pictures are generated so that their curves, grids and iterates are exact; run this script
 again after changing it and commit the SVG files it writes.
@@ -431,6 +431,44 @@ def about():
     write("about.svg", svg(w, h, "\n".join(body)))
 
 
+def program_icon():
+    """The desktop icon: the splash's Newton step on a rounded tile, bold enough for 16 pixels.
+
+    No text and no fine grid: both turn to grey noise at menu sizes. The build renders the PNG
+    sizes of the icon theme from this file."""
+    w = h = 256
+    f = lambda x: 0.18 * x ** 3 - 0.9 * x + 0.35
+    df = lambda x: 0.54 * x ** 2 - 0.9
+    sx, sy = 40.0, 54.0
+    ox, oy = 104.0, 180.0
+    body = [
+        '<defs><linearGradient id="ibg" x1="0" y1="0" x2="1" y2="1">'
+        f'<stop offset="0" stop-color="{NAVY}"/><stop offset="0.55" stop-color="{NAVY2}"/>'
+        f'<stop offset="1" stop-color="{TEAL}"/></linearGradient>'
+        '<radialGradient id="iglow" cx="0.8" cy="0.2" r="0.75">'
+        '<stop offset="0" stop-color="#2a8c96" stop-opacity="0.45"/>'
+        '<stop offset="1" stop-color="#2a8c96" stop-opacity="0"/></radialGradient></defs>',
+        '<rect x="8" y="8" width="240" height="240" rx="52" fill="url(#ibg)"/>',
+        '<rect x="8" y="8" width="240" height="240" rx="52" fill="url(#iglow)"/>',
+        f'<rect x="10" y="10" width="236" height="236" rx="50" fill="none" stroke="{TEAL_LIGHT}" '
+        'stroke-opacity="0.55" stroke-width="4"/>',
+        f'<path d="M38,{fmt(oy)} H218" stroke="{MIST}" stroke-opacity="0.85" stroke-width="10" '
+        'stroke-linecap="round" fill="none"/>',
+    ]
+    pts = curve(f, -1.45, 2.95, sx, sy, ox, oy, 200)
+    body.append(f'<path d="{clipped(pts, (30, 30, 226, 226))}" stroke="{TEAL_LIGHT}" '
+                'stroke-width="18" stroke-linecap="round" stroke-linejoin="round" fill="none"/>')
+    x = 2.72
+    y = f(x)
+    xn = x - y / df(x)
+    px, py, rx = ox + x * sx, oy - y * sy, ox + xn * sx
+    body.append(f'<path d="M{fmt(px)},{fmt(py)} L{fmt(rx)},{fmt(oy)}" stroke="{AMBER}" '
+                'stroke-width="12" stroke-linecap="round" fill="none"/>')
+    body.append(dot(px, py, 16, AMBER, NAVY).replace('stroke-width="1"', 'stroke-width="4"'))
+    body.append(dot(rx, oy, 13, "#ffffff", NAVY).replace('stroke-width="1"', 'stroke-width="4"'))
+    write("program_icon.svg", svg(w, h, "\n".join(body)))
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     splash()
@@ -448,3 +486,4 @@ if __name__ == "__main__":
             [(380, 104, "∫ f(x) dx", 17, 0.2)])
     buttons()
     about()
+    program_icon()

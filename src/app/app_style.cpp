@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's look: widget style, colour palette and the fonts its windows ask for.
+// The program's look: widget style, colour palette, icon and the fonts its windows ask for.
 #include "app/app_style.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -20,6 +21,11 @@ void RegisterFontSubstitutes() {
 
 void ApplyApplicationStyle() {
     RegisterFontSubstitutes();
+
+    // The task bar shows the menu entry's icon: X11 takes it from the windows, Wayland from the
+    // desktop entry the name points to (NM_APP_ID comes from the build).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/program_icon.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(NM_APP_ID));
 
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help viewer: one page of the HTML folder beside the program at a time.
+// The help viewer: one page of the help folder at a time.
 #include "app/help_viewer.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,20 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 }
 
 QString TForm26::HelpFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("HTML"));
+    return HelpFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString TForm26::HelpFolderFor(const QString& programFolder) {
+    const QDir program(programFolder);
+    const QString beside = program.filePath(QStringLiteral("HTML"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    // NM_HELP_FROM_PROGRAM comes from the build: the install's data folder relative to its bin.
+    const QString installed =
+        QDir::cleanPath(program.filePath(QStringLiteral(NM_HELP_FROM_PROGRAM)));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return beside;
 }
 
 QString TForm26::PageFile(const QString& folder, const QString& page) {

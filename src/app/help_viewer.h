@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help viewer: one page of the HTML folder beside the program at a time.
+// The help viewer: one page of the help folder at a time.
 #pragma once
 
 #include <QString>
@@ -34,8 +34,13 @@ class TForm26 : public QWidget {
 
     void FormShow();
 
-    // The folder the pages come from: "HTML" beside the program.
+    // The folder the pages come from, for this program (HelpFolderFor its own folder).
     static QString HelpFolder();
+    // "HTML" beside a program in the given folder when it is there, as in the build tree or a
+    // copied program folder; otherwise the data folder an install put it in, found from the
+    // program's folder by the relative path the build computed, so an installed tree works
+    // wherever its prefix lies. With neither there, the folder beside the program.
+    static QString HelpFolderFor(const QString& programFolder);
     // The file a page name stands for, or an empty text when the name would leave the folder
     // (absolute names, drive letters, "..", back slashes).
     static QString PageFile(const QString& folder, const QString& page);

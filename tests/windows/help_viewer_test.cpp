@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help viewer's page choice and its guard of the help folder, and the About window.
+// The help viewer's page choice, where it finds the help folder and its guard of that folder, and
+// the About window.
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/about_window.h"
@@ -105,6 +107,37 @@ class HelpViewerTest : public QObject {
         QVERIFY(shown.contains(QStringLiteral("«lu_factorization_missing.htm»")));
         QVERIFY(shown.contains(QStringLiteral("δεν βρέθηκε")));
         QVERIFY(messages.messages.isEmpty());
+    }
+
+    // A program in the build tree (or a copied folder) has HTML beside it; an installed one has
+    // it in the data folder of its prefix. The prefix here is made up, as any prefix can be.
+    void helpFolderBesideTheProgramComesBeforeTheInstalledOne_data() {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("build tree") << true << false << "beside";
+        QTest::newRow("installed tree") << false << true << "installed";
+        QTest::newRow("both: the one beside") << true << true << "beside";
+        QTest::newRow("neither: the notice names the one beside") << false << false << "beside";
+    }
+
+    void helpFolderBesideTheProgramComesBeforeTheInstalledOne() {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, chosen);
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        const QString program = prefix.filePath(QStringLiteral(NM_INSTALL_BINDIR));
+        const QString besideFolder = QDir(program).filePath(QStringLiteral("HTML"));
+        const QString installedFolder = prefix.filePath(QStringLiteral(NM_INSTALL_HELPDIR));
+        QVERIFY(QDir().mkpath(program));
+        if (beside)
+            QVERIFY(QDir().mkpath(besideFolder));
+        if (installed)
+            QVERIFY(QDir().mkpath(installedFolder));
+        QCOMPARE(
+            QDir::cleanPath(TForm26::HelpFolderFor(program)),
+            QDir::cleanPath(chosen == QLatin1String("beside") ? besideFolder : installedFolder));
     }
 
     void pageNamesNeverLeaveTheHelpFolder_data() {
