@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/app_style.h"
+#include "app/first_paint.h"
 #include "app/window_set.h"
 #include "common/message_box.h"
 
@@ -18,8 +19,17 @@ int main(int argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         try {
             nm::ApplyApplicationStyle();
-            nm::CreateWindowSet();
-            nm::StartSplashTimer();
+            // With NM_REPORT_FIRST_PAINT set (the start-up benchmark), the program writes when
+            // its splash was first painted and when its last window was created, then leaves.
+            const bool report = nm::StartUpReportRequested();
+            nm::StartWindowSet([report] {
+                if (report)
+                    nm::ReportStartUpMoment("first-paint");
+            });
+            if (report) {
+                nm::ReportStartUpMoment("window-set");
+                return 0;
+            }
             QApplication::exec();
         } catch (const std::exception& error) {
             nm::ShowErrorReport(error);

@@ -32,7 +32,9 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::FormHide() {
-    if (ASKHSEIS)
+    // While the other windows are still being created, the window set hands over itself once the
+    // last one exists: the main menu must never lead to a window not built yet.
+    if (ASKHSEIS && WindowSetComplete())
         ASKHSEIS->show();
 }
 

@@ -2,6 +2,8 @@
 // The shell's own window instances, and the creation of every window of the program in its order.
 #pragma once
 
+#include <functional>
+
 namespace nm {
 
 class TForm1;
@@ -26,11 +28,22 @@ extern TForm27* Form27;     // About
 extern TForm28* Form28;     // splines chapter menu
 extern TASKHSEIS* ASKHSEIS; // main menu
 
-// Creates every window once, in the program's creation order; only the splash ends up visible.
-// Calling it again does nothing. The splash's timer is started by the program's entry point
-// once start-up is complete (StartSplashTimer), not here, so that a test program creating the
-// window set is never interrupted by the main menu appearing on its own.
+// Creates every window once, in the program's creation order, at one go; only the splash ends up
+// visible. Calling it again, or after StartWindowSet, does nothing. The splash's timer is not
+// started here (StartSplashTimer), so that a test program creating the window set is never
+// interrupted by the main menu appearing on its own.
 void CreateWindowSet();
+
+// The program's start-up: creates the splash and shows it, waits until it has been painted (then
+// runs splashPainted), starts its timer, and creates the other windows in the same order, with a
+// turn of the event loop after each so that the splash keeps repainting. Returns when every
+// window exists; only the splash is then visible, unless it was hidden meanwhile, in which case
+// the main menu has taken its place. Calling it again, or after CreateWindowSet, does nothing.
+void StartWindowSet(const std::function<void()>& splashPainted = {});
+
+// Whether every window has been created; until then hiding the splash holds the main menu back.
+bool WindowSetComplete();
+
 void StartSplashTimer();
 
 } // namespace nm

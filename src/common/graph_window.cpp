@@ -107,17 +107,24 @@ void MakeActive(QWidget* window) {
 
 GraphWindow::GraphWindow(const GraphSetup& setup)
     : QMainWindow(setup.owner), owner_(setup.owner), ownerGraphCommand_(setup.ownerGraphCommand),
-      clientSize_(setup.clientSize) {
+      clientSize_(setup.clientSize), chartTitle_(setup.chartTitle) {
     setObjectName(QString::fromLatin1(setup.objectName));
     setWindowTitle(setup.caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     menuBar()->setNativeMenuBar(false);
+    resize(clientSize_.width(), clientSize_.height() + menuBar()->sizeHint().height());
+    move(kDesignedPlace);
+    WatchFormActivation(this, [this] { FormActivate(); });
+}
 
+void GraphWindow::EnsureChart() {
+    if (chart_)
+        return;
     chart_ = new QChart;
     chart_->setObjectName(QStringLiteral("Chart1"));
-    chart_->setTitle(setup.chartTitle);
+    chart_->setTitle(chartTitle_);
     QFont titleFont = chart_->titleFont();
     titleFont.setPixelSize(12);
     titleFont.setBold(true);
@@ -157,23 +164,59 @@ GraphWindow::GraphWindow(const GraphSetup& setup)
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);
     }
+    // The axes and the grid as the window was told before the chart existed.
     ApplyRange();
-    SetGridVisible(true);
+    ApplyGrid();
 
     view_ = new QChartView(chart_, this);
     view_->setObjectName(QStringLiteral("ChartView1"));
     view_->setRenderHint(QPainter::Antialiasing, true);
     view_->setMinimumSize(200, 150);
     setCentralWidget(view_);
-    resize(clientSize_.width(), clientSize_.height() + menuBar()->sizeHint().height());
-    move(kDesignedPlace);
 
     connect(marks_, &QScatterSeries::hovered, this,
             [this](const QPointF& point, bool state) { ShowTip(point, state); });
     connect(chart_, &QChart::plotAreaChanged, this, [this] { RelayoutLabels(); });
     connect(axisX_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
     connect(axisY_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
-    WatchFormActivation(this, [this] { FormActivate(); });
+    ChartBuilt();
+}
+
+QChart* GraphWindow::Chart() {
+    EnsureChart();
+    return chart_;
+}
+
+QChartView* GraphWindow::View() {
+    EnsureChart();
+    return view_;
+}
+
+QLineSeries* GraphWindow::Curve() {
+    EnsureChart();
+    return curve_;
+}
+
+QScatterSeries* GraphWindow::MarkSeries() {
+    EnsureChart();
+    return marks_;
+}
+
+QValueAxis* GraphWindow::AxisX() {
+    EnsureChart();
+    return axisX_;
+}
+
+QValueAxis* GraphWindow::AxisY() {
+    EnsureChart();
+    return axisY_;
+}
+
+void GraphWindow::setVisible(bool visible) {
+    // Built before the window appears, so that the chart is part of its first paint.
+    if (visible)
+        EnsureChart();
+    QMainWindow::setVisible(visible);
 }
 
 GraphWindow::~GraphWindow() = default;
@@ -212,6 +255,7 @@ void GraphWindow::SetAutomaticScaling(bool on) {
 }
 
 QLineSeries* GraphWindow::AddLineSeries(const char* objectName, const QColor& colour) {
+    EnsureChart();
     auto* series = new QLineSeries;
     series->setObjectName(QString::fromLatin1(objectName));
     series->setColor(colour);
@@ -222,6 +266,7 @@ QLineSeries* GraphWindow::AddLineSeries(const char* objectName, const QColor& co
 }
 
 QScatterSeries* GraphWindow::AddPointSeries(const char* objectName, const QColor& colour) {
+    EnsureChart();
     auto* series = new QScatterSeries;
     series->setObjectName(QString::fromLatin1(objectName));
     series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -240,11 +285,16 @@ void GraphWindow::RescaleAxes() {
 }
 
 void GraphWindow::ApplyRange() {
+    if (!chart_)
+        return;
     axisX_->setRange(xRange_.minimum, xRange_.maximum);
     axisY_->setRange(yRange_.minimum, yRange_.maximum);
 }
 
 void GraphWindow::Rescale(const QList<QPointF>* pendingCurve) {
+    // Without a chart there is no data to fit.
+    if (!chart_)
+        return;
     CurveBounds bounds;
     for (QAbstractSeries* series : chart_->series()) {
         auto* xy = qobject_cast<QXYSeries*>(series);
@@ -269,10 +319,16 @@ void GraphWindow::Rescale(const QList<QPointF>* pendingCurve) {
 
 void GraphWindow::SetGridVisible(bool visible) {
     gridVisible_ = visible;
+    ApplyGrid();
+}
+
+void GraphWindow::ApplyGrid() {
+    if (!chart_)
+        return;
     for (QValueAxis* axis : {axisX_, axisY_}) {
-        axis->setGridLineVisible(visible && !gridCentred_);
+        axis->setGridLineVisible(gridVisible_ && !gridCentred_);
         axis->setMinorTickCount(gridCentred_ ? 1 : 0);
-        axis->setMinorGridLineVisible(visible && gridCentred_);
+        axis->setMinorGridLineVisible(gridVisible_ && gridCentred_);
         if (gridCentred_) {
             // Between the labels the lines are the grid itself, not a lighter minor grid.
             axis->setMinorGridLinePen(axis->gridLinePen());
@@ -286,6 +342,7 @@ void GraphWindow::SetGridCentred(bool centred) {
 }
 
 void GraphWindow::AddMark(double x, double y, const QString& label, const QColor& colour) {
+    EnsureChart();
     markList_.push_back({QPointF(x, y), label, colour});
     marks_->append(x, y);
     marks_->setPointConfiguration(static_cast<int>(markList_.size() - 1),
@@ -300,6 +357,7 @@ void GraphWindow::AddMark(double x, double y, const QString& label, const QColor
 
 bool GraphWindow::DrawCurve(double lower, double upper, const std::function<double(double)>& f,
                             const QColor& colour) {
+    EnsureChart();
     curve_->setColor(colour);
     // The band is the vertical range of the layout, whatever automatic scaling shows meanwhile.
     CurveSampler sampler(lower, upper, CurveColumns(), -kAxisLimit, kAxisLimit);

@@ -57,12 +57,15 @@ class GraphWindow : public QMainWindow {
     ~GraphWindow() override;
 
     QWidget* Owner() const { return owner_; }
-    QChart* Chart() const { return chart_; }
-    QChartView* View() const { return view_; }
-    QLineSeries* Curve() const { return curve_; }
-    QScatterSeries* MarkSeries() const { return marks_; }
-    QValueAxis* AxisX() const { return axisX_; }
-    QValueAxis* AxisY() const { return axisY_; }
+    // The chart and its parts are built when first needed: when the window is first shown, or
+    // when one of them is asked for. The graph windows created at start are never shown, and
+    // charts are costly to hold.
+    QChart* Chart();
+    QChartView* View();
+    QLineSeries* Curve();
+    QScatterSeries* MarkSeries();
+    QValueAxis* AxisX();
+    QValueAxis* AxisY();
 
     // The axis rules of the chart: a minimum above the maximum in force, or a maximum below the
     // minimum, is refused with AxisRangeError and changes nothing.
@@ -112,7 +115,14 @@ class GraphWindow : public QMainWindow {
     // has run when this returns, on every platform.
     void ShowActivated();
 
+    void setVisible(bool visible) override;
+
   protected:
+    // Builds the chart now, unless it is there already.
+    void EnsureChart();
+    // Runs once, as soon as the chart is built: a graph's own series and colours go here.
+    virtual void ChartBuilt() {}
+
     QMenu* AddMenu(const char* objectName, const QString& caption);
     // A menu command whose handler runs inside the error guard.
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
@@ -130,7 +140,9 @@ class GraphWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Hand the settings kept in the window to the chart, once it exists.
     void ApplyRange();
+    void ApplyGrid();
     // Fits both axes to every point of the chart's series; with a pending curve, to that curve
     // in place of the one the line series still holds.
     void Rescale(const QList<QPointF>* pendingCurve = nullptr);
@@ -141,12 +153,13 @@ class GraphWindow : public QMainWindow {
     QPointer<QWidget> owner_;
     QPointer<QAction> ownerGraphCommand_;
     QSize clientSize_;
-    QChart* chart_;
-    QChartView* view_;
-    QLineSeries* curve_;
-    QScatterSeries* marks_;
-    QValueAxis* axisX_;
-    QValueAxis* axisY_;
+    QString chartTitle_;
+    QChart* chart_ = nullptr;
+    QChartView* view_ = nullptr;
+    QLineSeries* curve_ = nullptr;
+    QScatterSeries* marks_ = nullptr;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisY_ = nullptr;
     AxisRange xRange_;
     AxisRange yRange_;
     bool autoScale_ = false;

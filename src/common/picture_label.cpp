@@ -47,8 +47,16 @@ PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
 
 void PictureLabel::SetPicture(const QString& resource) {
     picture_ = resource;
+    RenderWhenShown();
+}
+
+void PictureLabel::RenderWhenShown() {
+    // Whatever was rendered before no longer fits the picture or the size.
     renderedRatio_ = 0;
-    Render();
+    if (isVisible())
+        Render();
+    else if (!pixmap().isNull())
+        clear();
 }
 
 void PictureLabel::Render() {
@@ -90,15 +98,22 @@ void PictureLabel::mouseMoveEvent(QMouseEvent* event) {
 void PictureLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     if (!picture_.isEmpty())
+        RenderWhenShown();
+}
+
+void PictureLabel::showEvent(QShowEvent* event) {
+    // Before the first paint, so the picture never appears late.
+    if (!picture_.isEmpty() && renderedRatio_ == 0)
         Render();
+    QLabel::showEvent(event);
 }
 
 void PictureLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // Moving to a screen of another density re-renders the artwork for it.
     if (event->type() == QEvent::ScreenChangeInternal && !picture_.isEmpty() &&
-        devicePixelRatioF() != renderedRatio_)
-        Render();
+        renderedRatio_ != 0 && devicePixelRatioF() != renderedRatio_)
+        RenderWhenShown();
 }
 
 PictureLabel* MakePicture(QWidget* parent, const char* name, const QRect& geometry,

@@ -17,7 +17,9 @@ class PictureLabel : public QLabel {
     explicit PictureLabel(QWidget* parent = nullptr);
 
     // Shows an image resource (SVG or bitmap) stretched to the label's size. SVG artwork is
-    // rendered at the screen's pixel density, so it stays sharp on high-resolution screens.
+    // rendered at the screen's pixel density, so it stays sharp on high-resolution screens. A
+    // picture is rendered when it is first shown, not before: most windows start hidden, and
+    // their artwork would otherwise weigh on the program's start-up and memory from the start.
     void SetPicture(const QString& resource);
     QString Picture() const { return picture_; }
 
@@ -31,8 +33,11 @@ class PictureLabel : public QLabel {
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // Renders the picture now when it is on screen, else at its next showing.
+    void RenderWhenShown();
     void Render();
 
     QString picture_;

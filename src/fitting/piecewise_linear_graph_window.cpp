@@ -27,12 +27,15 @@ GraphSetup SetupOf(TForm29* owner) {
 } // namespace
 
 TForm38::TForm38(TForm29* owner) : GraphWindow(SetupOf(owner)) {
+    AddGridMenu("N1", "N2", "N3");
+}
+
+void TForm38::ChartBuilt() {
     // Here the points are the first series and the line drawn from them the second.
     MarkSeries()->setObjectName(QStringLiteral("Series1"));
     MarkSeries()->setColor(Qt::red);
     Curve()->setObjectName(QStringLiteral("Series2"));
     Curve()->setColor(Qt::red);
-    AddGridMenu("N1", "N2", "N3");
 }
 
 TForm29* TForm38::TheOwner() const {

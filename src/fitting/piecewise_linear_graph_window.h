@@ -20,6 +20,9 @@ class TForm38 : public GraphWindow {
     void N2Click() { SetGridVisible(true); }
     void N3Click() { SetGridVisible(false); }
 
+  protected:
+    void ChartBuilt() override;
+
   private:
     TForm29* TheOwner() const;
 };

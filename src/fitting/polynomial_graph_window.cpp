@@ -22,12 +22,15 @@ PolynomialGraphWindow::PolynomialGraphWindow(const GraphSetup& setup, PointEntry
           return withOwner;
       }()),
       polynomial_(std::move(polynomial)) {
-    MarkSeries()->setColor(Qt::red);
     QMenu* method = AddMenu(menus.methodMenu, QStringLiteral("Μέθοδος"));
     AddCommand(method, menus.pointsItem, QStringLiteral("Εμφάνιση σημείων..."),
                QKeySequence(Qt::Key_F3), [this] { ShowPoints(); });
     AddGridMenu(menus.viewMenu, menus.showGridItem, menus.hideGridItem);
     FormCreate();
+}
+
+void PolynomialGraphWindow::ChartBuilt() {
+    MarkSeries()->setColor(Qt::red);
 }
 
 PointEntryWindow* PolynomialGraphWindow::TheOwner() const {

@@ -38,6 +38,7 @@ class PolynomialGraphWindow : public GraphWindow {
     // owner may be null for a graph of nothing (the instance made at start-up).
     PolynomialGraphWindow(const GraphSetup& setup, PointEntryWindow* owner,
                           std::function<TermList()> polynomial, const PolynomialGraphMenus& menus);
+    void ChartBuilt() override;
 
   private:
     PointEntryWindow* TheOwner() const;

@@ -25,8 +25,21 @@ TForm35::TForm35(QWidget* owner, QAction* ownerGraphCommand)
                    .owner = owner,
                    .ownerGraphCommand = ownerGraphCommand}) {
     AddGridMenu("N1", "N2", "N3", QStringLiteral("Προβολή  πλέγματος"));
+}
+
+void TForm35::ChartBuilt() {
     series2_ = AddLineSeries("Series2", QColor(0x00, 0xFF, 0x00));
     series3_ = AddLineSeries("Series3", Qt::blue);
+}
+
+QLineSeries* TForm35::Series2() {
+    EnsureChart();
+    return series2_;
+}
+
+QLineSeries* TForm35::Series3() {
+    EnsureChart();
+    return series3_;
 }
 
 bool TForm35::Plot(const TrapezoidPlot& plot) {

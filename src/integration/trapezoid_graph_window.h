@@ -33,9 +33,12 @@ class TForm35 : public GraphWindow {
     void N2Click() { SetGridVisible(true); }
     void N3Click() { SetGridVisible(false); }
 
-    QLineSeries* Series1() const { return Curve(); }
-    QLineSeries* Series2() const { return series2_; }
-    QLineSeries* Series3() const { return series3_; }
+    QLineSeries* Series1() { return Curve(); }
+    QLineSeries* Series2();
+    QLineSeries* Series3();
+
+  protected:
+    void ChartBuilt() override;
 
   private:
     QLineSeries* series2_ = nullptr;

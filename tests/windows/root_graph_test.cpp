@@ -82,7 +82,7 @@ QStringList MarkLabels(const RootGraphWindow* graph) {
     return labels;
 }
 
-QList<QPointF> MarkPoints(const RootGraphWindow* graph) {
+QList<QPointF> MarkPoints(RootGraphWindow* graph) {
     return graph->MarkSeries()->points();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the window set's creation order, the lone splash, and the splash timer's hand-over.
+// Start-up as the program runs it: the splash painted first, the creation order, the lone splash,
+// and the splash timer's hand-over.
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -30,16 +31,21 @@ const QStringList kCreationOrder = {
     "EXISOSEIS", "Form5",  "Form14",         "Form15",   "Form33", "Form34", "Form35",
     "Form36",    "Form37", "Form38",         "Form39",   "Form40", "Form41"};
 
-// Records every widget as it is constructed (each one sends itself a Create event).
+// Records every widget as it is constructed (each one sends itself a Create event), and how many
+// had been constructed when the splash was first painted.
 class CreationRecorder : public QObject {
   public:
     QList<QPointer<QWidget>> widgets;
+    qsizetype createdBeforePaint = -1;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Create)
-            if (auto* widget = qobject_cast<QWidget*>(watched))
-                widgets << QPointer<QWidget>(widget);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Create && widget)
+            widgets << QPointer<QWidget>(widget);
+        if (event->type() == QEvent::Paint && widget && createdBeforePaint < 0 &&
+            widget->window() == nm::ProgramWindow("Form1"))
+            createdBeforePaint = widgets.size();
         return false;
     }
 };
@@ -62,23 +68,40 @@ void FireSplashTimer() {
 class ShellStartupTest : public QObject {
     Q_OBJECT
     CreationRecorder recorder_;
+    bool paintReported_ = false;
+    bool splashTimerRan_ = false;
 
   private Q_SLOTS:
     void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
         qApp->installEventFilter(&recorder_);
-        EnsureWindowSet();
+        StartWindowSet([this] { paintReported_ = recorder_.createdBeforePaint >= 0; });
         qApp->removeEventFilter(&recorder_);
+        // The splash's time runs from its first paint; the hand-over is tested on its own below.
+        splashTimerRan_ = Form1->Timer1->isActive();
+        Form1->Timer1->stop();
+    }
+
+    void firstPaintIsReportedAndStartsTheSplashTime() {
+        QVERIFY(paintReported_);
+        QVERIFY(splashTimerRan_);
+        QVERIFY(WindowSetComplete());
     }
 
     void windowsAreCreatedOnceInTheirOrder() {
         QStringList created;
-        for (const QPointer<QWidget>& widget : recorder_.widgets)
+        for (qsizetype i = 0; i < recorder_.widgets.size(); ++i) {
+            if (i == recorder_.createdBeforePaint)
+                created << QStringLiteral("(splash painted)");
+            const QPointer<QWidget>& widget = recorder_.widgets[i];
             if (widget && widget->isWindow() && kCreationOrder.contains(widget->objectName()))
                 created << widget->objectName();
+        }
         QStringList expected;
         for (const QString& name : kCreationOrder)
             if (nm::ProgramWindow(name.toLatin1().constData()))
                 expected << name;
+        expected.insert(1, QStringLiteral("(splash painted)"));
         QCOMPARE(created, expected);
         // The shell's own windows are always among them.
         for (const char* name : {"Form1", "ASKHSEIS", "Form2", "Form11", "Form17", "Form21",
