@@ -104,13 +104,15 @@ nm::PictureLabel* ChapterMenu::AddButton(const char* hotName, const QString& cap
     label->adjustSize();
     label->move(area.x() + 36, area.y() + (area.height() - label->height()) / 2);
 
-    auto* hot = nm::MakePicture(this, hotName, area);
+    auto* hot = nm::MakePictureButton(this, hotName, area);
     hot->setCursor(Qt::PointingHandCursor);
     hot->raise();
     QString lit = face;
     lit.replace(QStringLiteral(".svg"), QStringLiteral("_hover.svg"));
     faces_.push_back({hot, {picture, face, lit}});
     hot->installEventFilter(this);
+    // The keyboard's place lights its button as the mouse does.
+    connect(hot, &nm::PictureLabel::focusShown, this, [this, hot] { ShowFaceOf(hot, hot->underMouse()); });
     nm::ConnectGuarded(hot, &nm::PictureLabel::clicked, this, std::move(handler));
     return hot;
 }
@@ -144,8 +146,12 @@ void ChapterMenu::ReturnToMainMenu() {
 
 void ChapterMenu::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         nm::CentreOnScreen(this);
+        // Enter opens the first method at once; the arrows or Tab move to the others.
+        if (!faces_.empty())
+            static_cast<QWidget*>(faces_.front().first)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ChapterMenu::ShowFace(const ButtonFace& face, bool lit) {
@@ -154,11 +160,16 @@ void ChapterMenu::ShowFace(const ButtonFace& face, bool lit) {
         face.picture->SetPicture(wanted);
 }
 
+void ChapterMenu::ShowFaceOf(nm::PictureLabel* hot, bool underMouse) {
+    for (auto& [button, face] : faces_)
+        if (button == hot)
+            ShowFace(face, underMouse || hot->ShowsFocus());
+}
+
 bool ChapterMenu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        for (auto& [hot, face] : faces_)
-            if (hot == watched)
-                ShowFace(face, event->type() == QEvent::Enter);
+        if (auto* hot = qobject_cast<nm::PictureLabel*>(watched))
+            ShowFaceOf(hot, event->type() == QEvent::Enter);
     }
     return QWidget::eventFilter(watched, event);
 }

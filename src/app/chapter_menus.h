@@ -55,6 +55,9 @@ class ChapterMenu : public QWidget {
     nm::PictureLabel* AddButton(const char* hotName, const QString& caption, const QRect& area,
                                 const QString& face, std::function<void()> handler);
     int nextButtonY_;
+    // Lights a button while the mouse is over it or the keyboard has brought the focus there.
+    void ShowFaceOf(nm::PictureLabel* hot, bool underMouse = false);
+
     std::vector<std::pair<QObject*, ButtonFace>> faces_;
 };
 

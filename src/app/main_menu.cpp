@@ -90,11 +90,11 @@ TASKHSEIS::TASKHSEIS(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     };
     for (const Strip& s : strips) {
         *s.picture =
-            nm::MakePicture(this, s.name, QRect(kTitleX, s.y, kStripRight - kTitleX, kStripHeight));
+            nm::MakePictureButton(this, s.name, QRect(kTitleX, s.y, kStripRight - kTitleX, kStripHeight));
         (*s.picture)->setCursor(Qt::PointingHandCursor);
     }
 
-    Image9 = nm::MakePicture(this, "Image9", QRect(744, 8, 18, 18),
+    Image9 = nm::MakePictureButton(this, "Image9", QRect(744, 8, 18, 18),
                              QStringLiteral(":/images/close.svg"));
     Image9->setCursor(Qt::PointingHandCursor);
     Image9->setToolTip(QStringLiteral("Έξοδος"));
@@ -233,8 +233,11 @@ void TASKHSEIS::Image10MouseMove() {
 
 void TASKHSEIS::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         nm::CentreOnScreen(this);
+        // The keyboard starts at the first chapter, not at the close picture in the corner.
+        Image2->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TASKHSEIS::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@
 #include "app/main_menu.h"
 #include "app/splash_window.h"
 #include "common/shell_services.h"
+#include "common/tab_order.h"
 #include "direct/direct_window.h"
 #include "direct/direct_windows.h"
 #include "direct/pivoting_window.h"
@@ -129,6 +130,9 @@ void CreateSplash() {
 }
 
 void MarkComplete() {
+    // Tab follows each window's layout, not the order its controls happened to be made in.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        nm::OrderTabsByLayout(window);
     complete = true;
     // The splash was hidden while windows were still being created (its timer, or the window
     // manager closing it): the main menu it held back can appear now.

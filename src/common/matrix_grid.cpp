@@ -364,6 +364,32 @@ void MatrixGrid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
+bool MatrixGrid::AtTabEnd(bool next) const {
+    const int row = currentRow();
+    const int column = currentColumn();
+    if (row < headerSpan_ || column < headerSpan_)
+        return true;
+    return next ? row == rowCount() - 1 && column == columnCount() - 1
+                : row == headerSpan_ && column == headerSpan_;
+}
+
+// Tab walks the cells as in a spreadsheet, but at the last cell (Shift+Tab at the first) it
+// goes on to the window's next control instead of wrapping round: otherwise a student working
+// by keyboard could never leave the grid.
+bool MatrixGrid::focusNextPrevChild(bool next) {
+    if (tabKeyNavigation() && AtTabEnd(next))
+        return QWidget::focusNextPrevChild(next);
+    return QTableWidget::focusNextPrevChild(next);
+}
+
+void MatrixGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool leave = (hint == QAbstractItemDelegate::EditNextItem && AtTabEnd(true)) ||
+                       (hint == QAbstractItemDelegate::EditPreviousItem && AtTabEnd(false));
+    QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    if (leave)
+        QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
 void MatrixGrid::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {

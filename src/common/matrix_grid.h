@@ -80,8 +80,12 @@ class MatrixGrid : public QTableWidget {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
+    // Whether Tab (next) or Shift+Tab from the current cell would run off the data cells.
+    bool AtTabEnd(bool next) const;
     QTableWidgetItem* DataItem(int row, int column) const;
     QTableWidgetItem* MakeItem(bool header) const;
     void NumberHeaders();

@@ -3,6 +3,7 @@
 #include "common/picture_label.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -70,6 +71,7 @@ void PictureLabel::Render() {
 }
 
 void PictureLabel::mousePressEvent(QMouseEvent* event) {
+    SetKeyboardFocus(false);
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
         event->accept();
@@ -93,6 +95,84 @@ void PictureLabel::mouseReleaseEvent(QMouseEvent* event) {
 void PictureLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     Q_EMIT mouseMoved();
+}
+
+void PictureLabel::SetKeyboardButton() {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureLabel::SetKeyboardFocus(bool keyboard) {
+    const bool wasShown = ShowsFocus();
+    keyboardFocus_ = keyboard;
+    if (ShowsFocus() == wasShown)
+        return;
+    update();
+    if (ShowsFocus())
+        Q_EMIT mouseMoved();
+    Q_EMIT focusShown(ShowsFocus());
+}
+
+void PictureLabel::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier) {
+        SetKeyboardFocus(true);
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            event->accept();
+            Q_EMIT clicked();
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            event->accept();
+            focusNextChild();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            event->accept();
+            focusPreviousChild();
+            return;
+        default:
+            break;
+        }
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PictureLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        // Back in an active window: the focus shows again if it did when the window was left.
+        update();
+        Q_EMIT focusShown(ShowsFocus());
+        return;
+    }
+    SetKeyboardFocus(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason);
+}
+
+void PictureLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    // The window losing the activation keeps the keyboard's place for its return.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        update();
+        Q_EMIT focusShown(false);
+        return;
+    }
+    SetKeyboardFocus(false);
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!ShowsFocus())
+        return;
+    // The pictures lie on dark artwork: a light amber frame stands out on every one of them.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xFF, 0xD1, 0x66), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
 }
 
 void PictureLabel::resizeEvent(QResizeEvent* event) {
@@ -123,6 +203,13 @@ PictureLabel* MakePicture(QWidget* parent, const char* name, const QRect& geomet
     picture->setGeometry(geometry);
     if (!resource.isEmpty())
         picture->SetPicture(resource);
+    return picture;
+}
+
+PictureLabel* MakePictureButton(QWidget* parent, const char* name, const QRect& geometry,
+                                const QString& resource) {
+    PictureLabel* picture = MakePicture(parent, name, geometry, resource);
+    picture->SetKeyboardButton();
     return picture;
 }
 

@@ -23,9 +23,19 @@ class PictureLabel : public QLabel {
     void SetPicture(const QString& resource);
     QString Picture() const { return picture_; }
 
+    // Makes the picture a button for the keyboard too: Tab reaches it, Enter or the space bar
+    // clicks it and the arrow keys move to the neighbouring control. Once the keyboard is in use
+    // a frame shows the focus and taking the focus reports a mouse movement, so hover effects
+    // follow the keyboard; a student using the mouse sees neither.
+    void SetKeyboardButton();
+    // Whether the picture has the focus and shows it (the keyboard brought it there or was used).
+    bool ShowsFocus() const { return hasFocus() && keyboardFocus_; }
+
   Q_SIGNALS:
     void clicked();
     void mouseMoved();
+    // ShowsFocus() changed.
+    void focusShown(bool shown);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -34,6 +44,10 @@ class PictureLabel : public QLabel {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Renders the picture now when it is on screen, else at its next showing.
@@ -41,13 +55,20 @@ class PictureLabel : public QLabel {
     void Render();
 
     QString picture_;
+    void SetKeyboardFocus(bool keyboard);
+
     bool pressed_ = false;
+    bool keyboardFocus_ = false;
     qreal renderedRatio_ = 0;
 };
 
 // Names, parents and places a picture; an empty resource makes a transparent hot area.
 PictureLabel* MakePicture(QWidget* parent, const char* name, const QRect& geometry,
                           const QString& resource = QString());
+
+// The same, made a keyboard button as well (SetKeyboardButton).
+PictureLabel* MakePictureButton(QWidget* parent, const char* name, const QRect& geometry,
+                                const QString& resource = QString());
 
 // Renders an image resource at the given logical size and pixel ratio.
 QPixmap RenderPicture(const QString& resource, const QSize& size, qreal pixelRatio);

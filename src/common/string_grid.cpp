@@ -22,6 +22,8 @@ StringGrid::StringGrid(QWidget* parent, const char* name, const QRect& geometry)
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A table to read: the arrows move between its cells and Tab goes on to the next control.
+    setTabKeyNavigation(false);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setDefaultSectionSize(kDataColumnWidth);

@@ -19,7 +19,9 @@ SpinButton::SpinButton(QWidget* parent, const char* name, const QRect& geometry)
         button->setObjectName(QString::fromLatin1(name) + QLatin1String(suffix));
         button->setArrowType(arrow);
         button->setGeometry(0, top, width(), height);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches each arrow and the space bar presses it, so the integrand can be changed
+        // without a mouse.
+        button->setFocusPolicy(Qt::TabFocus);
         return button;
     };
     Up = makeArrow("Up", Qt::UpArrow, 0, half);
