@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -77,6 +78,18 @@ void Save(QWidget* window, const char* file) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
+}
+
+// A key pressed in the window, where its focus is, once the window is active.
+void PressKey(QWidget* window, Qt::Key key) {
+    window->activateWindow();
+    Settle();
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    Settle(100);
 }
 
 template <class T> T* Find(QWidget* window, const char* name) {
@@ -164,6 +177,19 @@ int main(int argc, char** argv) {
 
     Save(Form2, "chapter_menu_roots.png");
     Form2->hide();
+
+    // The same menus worked by keyboard: the focus frame on a chapter with its methods listed,
+    // and a chapter menu's button lit where the arrow keys brought the focus.
+    ASKHSEIS->show();
+    Settle(100);
+    PressKey(ASKHSEIS, Qt::Key_Down);
+    Save(ASKHSEIS, "main_menu_keyboard.png");
+    ASKHSEIS->hide();
+    Form11->show();
+    Settle(100);
+    PressKey(Form11, Qt::Key_Down);
+    Save(Form11, "chapter_menu_keyboard.png");
+    Form11->hide();
 
     // Bisection on x³ − 2x − 5 over [2, 3], run at once.
     EnterPolynomial({"-5", "-2", "0", "1"});

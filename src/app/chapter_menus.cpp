@@ -112,7 +112,8 @@ nm::PictureLabel* ChapterMenu::AddButton(const char* hotName, const QString& cap
     faces_.push_back({hot, {picture, face, lit}});
     hot->installEventFilter(this);
     // The keyboard's place lights its button as the mouse does.
-    connect(hot, &nm::PictureLabel::focusShown, this, [this, hot] { ShowFaceOf(hot, hot->underMouse()); });
+    connect(hot, &nm::PictureLabel::focusShown, this,
+            [this, hot] { ShowFaceOf(hot, hot->underMouse()); });
     nm::ConnectGuarded(hot, &nm::PictureLabel::clicked, this, std::move(handler));
     return hot;
 }

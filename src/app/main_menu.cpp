@@ -89,13 +89,13 @@ TASKHSEIS::TASKHSEIS(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
         {&Image8, "Image8", 410}, {&Image10, "Image10", 440},
     };
     for (const Strip& s : strips) {
-        *s.picture =
-            nm::MakePictureButton(this, s.name, QRect(kTitleX, s.y, kStripRight - kTitleX, kStripHeight));
+        *s.picture = nm::MakePictureButton(
+            this, s.name, QRect(kTitleX, s.y, kStripRight - kTitleX, kStripHeight));
         (*s.picture)->setCursor(Qt::PointingHandCursor);
     }
 
     Image9 = nm::MakePictureButton(this, "Image9", QRect(744, 8, 18, 18),
-                             QStringLiteral(":/images/close.svg"));
+                                   QStringLiteral(":/images/close.svg"));
     Image9->setCursor(Qt::PointingHandCursor);
     Image9->setToolTip(QStringLiteral("Έξοδος"));
 

@@ -167,12 +167,18 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!ShowsFocus())
         return;
-    // The pictures lie on dark artwork: a light amber frame stands out on every one of them.
+    // The pictures lie on dark artwork: a light amber band with a bar at its left edge stands
+    // out on every one of them and draws nothing across the title beneath.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xFF, 0xD1, 0x66), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    const QColor amber(0xFF, 0xD1, 0x66);
+    QColor band = amber;
+    band.setAlpha(48);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(band);
+    painter.drawRoundedRect(QRectF(rect()), 3, 3);
+    painter.setBrush(amber);
+    painter.drawRoundedRect(QRectF(0, 0, 3, height()), 1.5, 1.5);
 }
 
 void PictureLabel::resizeEvent(QResizeEvent* event) {

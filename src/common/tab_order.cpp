@@ -17,8 +17,8 @@ namespace {
 constexpr int kTouch = 3;
 
 struct Block {
-    QRect area;                  // in the coordinates of the container being cut
-    QList<QWidget*> focusOrder;  // the block's controls, already in reading order
+    QRect area;                 // in the coordinates of the container being cut
+    QList<QWidget*> focusOrder; // the block's controls, already in reading order
 };
 
 bool TakesTab(const QWidget* widget) {
@@ -114,7 +114,7 @@ void AppendInOrder(std::vector<Block> blocks, QList<QWidget*>& order) {
     else if (!rowCuts.empty())
         AppendParts(byTop, rowCuts, order);
     else
-        for (const Block& block : byTop)  // overlapping controls: top to bottom
+        for (const Block& block : byTop) // overlapping controls: top to bottom
             order += block.focusOrder;
 }
 

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/matrix_grid.h"
 #include "common/picture_label.h"
 #include "common/tab_order.h"
 #include "common/window_lookup.h"
@@ -23,6 +24,15 @@ namespace {
 
 QWidget* Window(const char* name) {
     return nm::ProgramWindow(name);
+}
+
+template <class T = QWidget> T* Control(const char* window, const char* name) {
+    return Child<T>(Window(window), name);
+}
+
+bool Lit(const char* menu, const char* button) {
+    auto* face = Control<nm::PictureLabel>(menu, (QByteArray(button) + "Picture").constData());
+    return face && face->Picture().contains(QLatin1String("_hover"));
 }
 
 void HideAll() {
@@ -118,6 +128,65 @@ class KeyboardTest : public QObject {
         DestroyClosedWindows();
     }
 
+    // First, while the program is as a student finds it at start.
+    // Main menu, chapter menu and method window, there and back, without a mouse.
+    void menusLeadToMethodsByKeyboard() {
+        QWidget* main = Window("ASKHSEIS");
+        main->show();
+        KeyboardDriver keys(main);
+        // Whoever uses the mouse sees the menu as before: the focus waits on the first chapter
+        // but shows nothing, and no chapter's methods are listed.
+        QVERIFY(keys.At("Image2"));
+        QVERIFY(!Control<nm::PictureLabel>("ASKHSEIS", "Image2")->ShowsFocus());
+        QVERIFY(!Control("ASKHSEIS", "Label8")->isVisibleTo(main));
+
+        // The arrows walk the chapters; the focused one shows its frame and its methods.
+        keys.Key(Qt::Key_Down);
+        QVERIFY(keys.At("Image3"));
+        QVERIFY(Control<nm::PictureLabel>("ASKHSEIS", "Image3")->ShowsFocus());
+        QVERIFY(Control("ASKHSEIS", "Label13")->isVisibleTo(main));
+        QVERIFY(!Control("ASKHSEIS", "Label8")->isVisibleTo(main));
+        keys.Key(Qt::Key_Up);
+        QVERIFY(keys.At("Image2"));
+        QVERIFY(Control("ASKHSEIS", "Label8")->isVisibleTo(main));
+        QVERIFY(keys.Next("Image3"));
+
+        keys.Key(Qt::Key_Return);
+        QWidget* chapter = Window("Form11");
+        QVERIFY(chapter->isVisible());
+        QVERIFY(!main->isVisible());
+        KeyboardDriver chapterKeys(chapter);
+        QVERIFY(chapterKeys.At("Image5"));
+        QVERIFY(!Lit("Form11", "Image5"));
+        QVERIFY(chapterKeys.Next("Image6"));
+        QVERIFY(Lit("Form11", "Image6"));
+        QVERIFY(!Lit("Form11", "Image5"));
+        keys.Key(Qt::Key_Space);
+        QWidget* method = Window("Form13");
+        QVERIFY(method->isVisible());
+        QVERIFY(!chapter->isVisible());
+
+        // Back: M to the chapter menu, its return button, and Ctrl+M from a method window.
+        KeyboardDriver methodKeys(method);
+        methodKeys.Key(Qt::Key_M);
+        QVERIFY(chapter->isVisible());
+        KeyboardDriver backKeys(chapter);
+        QVERIFY(backKeys.Previous("Image7"));
+        backKeys.Key(Qt::Key_Enter);
+        QVERIFY(main->isVisible());
+        QVERIFY(!chapter->isVisible());
+        // The LU chapter has a single window, opened straight from the main menu.
+        KeyboardDriver mainKeys(main);
+        QVERIFY(mainKeys.TabTo("Image6"));
+        mainKeys.Key(Qt::Key_Return);
+        QWidget* direct = Window("Form20");
+        QVERIFY(direct->isVisible());
+        KeyboardDriver directKeys(direct);
+        directKeys.Key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(main->isVisible());
+        QVERIFY(!direct->isVisible());
+    }
+
     void tabReachesEveryControlInLayoutOrder_data() {
         QTest::addColumn<QString>("window");
         for (const QString& name : WindowsWithControls())
@@ -169,7 +238,8 @@ class KeyboardTest : public QObject {
         // From inside a number field where the window has one: the plain letter M must act
         // there too, not be typed into the field.
         for (QWidget* control : ExpectedRound(w))
-            if (qobject_cast<QLineEdit*>(control) && !qobject_cast<QLineEdit*>(control)->isReadOnly()) {
+            if (qobject_cast<QLineEdit*>(control) &&
+                !qobject_cast<QLineEdit*>(control)->isReadOnly()) {
                 control->setFocus(Qt::TabFocusReason);
                 break;
             }
@@ -185,6 +255,76 @@ class KeyboardTest : public QObject {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != w && top->inherits("nm::GraphWindow"))
                 top->close();
+    }
+
+    void closePictureEndsTheProgramByKeyboard() {
+        TerminateRecorder terminate;
+        KeyboardDriver keys(Window("ASKHSEIS"));
+        QVERIFY(keys.TabTo("Image9"));
+        QCOMPARE(terminate.count, 0);
+        keys.Press();
+        QCOMPARE(terminate.count, 1);
+    }
+
+    // Commands without a shortcut (About, the equation entry) are reached through the menu bar:
+    // Alt alone puts the keyboard in the menu bar, a mnemonic opens its menu at once.
+    void menuBarByKeyboard() {
+        QWidget* jacobi = Window("Form12");
+        KeyboardDriver keys(jacobi);
+        QTest::keyClick(jacobi, Qt::Key_Alt);
+        auto* bar = qobject_cast<QMainWindow*>(jacobi)->menuBar();
+        QVERIFY(bar->activeAction());
+        keys.Key(Qt::Key_Right);
+        keys.Key(Qt::Key_Down);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->objectName(), QStringLiteral("N5"));
+        // The last command of the help menu is About.
+        QTest::keyClick(popup, Qt::Key_Up);
+        QCOMPARE(popup->activeAction()->text(), QStringLiteral("Σχετικά με..."));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QVERIFY(Window("Form27")->isVisible());
+        KeyboardDriver about(Window("Form27"));
+        QVERIFY(about.At("Button1"));
+        about.Press();
+        QVERIFY(!Window("Form27")->isVisible());
+
+        MessageRecorder messages;
+        QWidget* bisection = Window("Form3");
+        KeyboardDriver rootKeys(bisection);
+        QTest::sendKeyEvent(QTest::Click, bisection, static_cast<Qt::Key>(QChar(u'Μ').unicode()),
+                            QStringLiteral("μ"), Qt::AltModifier);
+        popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->activeAction()->objectName(), QStringLiteral("N2"));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QVERIFY(Window("EXISOSEIS")->isVisible());
+    }
+
+    // Tab types a matrix as in a spreadsheet and goes on to the next control after the last
+    // cell, Shift+Tab likewise backwards; it never wraps round inside the grid.
+    void gridLetsTabOut() {
+        QWidget host;
+        auto* before = new QLineEdit(&host);
+        before->setObjectName(QStringLiteral("Before"));
+        auto* grid = new nm::MatrixGrid(&host);
+        grid->setObjectName(QStringLiteral("Grid"));
+        grid->SetDimensions(2, 2);
+        auto* after = new QLineEdit(&host);
+        after->setObjectName(QStringLiteral("After"));
+        KeyboardDriver keys(&host);
+        before->setFocus(Qt::OtherFocusReason);
+        QVERIFY(keys.Next("Grid"));
+        for (const char* text : {"1", "2", "3"})
+            keys.TypeCell(QString::fromLatin1(text));
+        QVERIFY(keys.At("Grid"));
+        keys.TypeCell(QStringLiteral("4"));
+        QVERIFY(keys.At("After"));
+        QCOMPARE(grid->Texts(), (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}}));
+        QVERIFY(keys.Previous("Grid"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(keys.Previous("Grid"));
+        QVERIFY(keys.Previous("Before"));
     }
 };
 

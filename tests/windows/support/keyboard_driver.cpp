@@ -49,8 +49,9 @@ bool KeyboardDriver::At(const char* name) const {
     const QString wanted = QString::fromLatin1(name);
     if (FocusName() == wanted)
         return true;
-    QTest::qVerify(false, "focus", qPrintable(QStringLiteral("focus is on '%1' in %2, not on '%3'")
-                                                  .arg(FocusName(), window_->objectName(), wanted)),
+    QTest::qVerify(false, "focus",
+                   qPrintable(QStringLiteral("focus is on '%1' in %2, not on '%3'")
+                                  .arg(FocusName(), window_->objectName(), wanted)),
                    __FILE__, __LINE__);
     return false;
 }
@@ -127,9 +128,9 @@ QList<QWidget*> KeyboardDriver::TabRound() {
         QWidget* now = Focus() ? NamedOwner(Focus()) : nullptr;
         if (!now || now == start)
             break;
-        if (now == visited.back())  // Tab walking the cells of a grid
+        if (now == visited.back()) // Tab walking the cells of a grid
             continue;
-        if (visited.contains(now))  // a loop that never comes back to the start
+        if (visited.contains(now)) // a loop that never comes back to the start
             break;
         visited.append(now);
     }
