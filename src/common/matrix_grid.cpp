@@ -160,6 +160,7 @@ void MatrixGrid::SetCaption(const QString& caption) {
 void MatrixGrid::SetDimensions(int rows, int columns) {
     rows = std::max(rows, 1);
     columns = std::max(columns, 1);
+    const bool resized = rows != DataRows() || columns != DataColumns();
     const ProgramWrite write(programWrite_);
     setRowCount(rows + headerSpan_);
     setColumnCount(columns + headerSpan_);
@@ -174,11 +175,18 @@ void MatrixGrid::SetDimensions(int rows, int columns) {
     FitRows();
     FitColumns();
     // A grid starts on its first data cell, as the methods' grids always did: entering it
-    // with the keyboard then selects nothing the user did not ask for.
+    // with the keyboard then selects nothing the user did not ask for. A new size is a new
+    // matrix, typed from its first cell too, not from where the last one was left.
     const QModelIndex current = currentIndex();
-    if (!current.isValid() || current.row() < headerSpan_ || current.column() < headerSpan_)
-        selectionModel()->setCurrentIndex(model()->index(headerSpan_, headerSpan_),
-                                          QItemSelectionModel::NoUpdate);
+    if (resized || !current.isValid() || current.row() < headerSpan_ ||
+        current.column() < headerSpan_)
+        ToFirstCell();
+}
+
+void MatrixGrid::ToFirstCell() {
+    const ProgramWrite write(programWrite_);
+    selectionModel()->setCurrentIndex(model()->index(headerSpan_, headerSpan_),
+                                      QItemSelectionModel::NoUpdate);
 }
 
 int MatrixGrid::DataRows() const {
@@ -276,6 +284,8 @@ void MatrixGrid::ClearData() {
             DataItem(r, c)->setText(QString());
     }
     FitColumns();
+    // An emptied grid waits for a new matrix, typed from its first cell.
+    ToFirstCell();
 }
 
 void MatrixGrid::SetEditable(bool editable) {

@@ -86,6 +86,8 @@ class MatrixGrid : public QTableWidget {
   private:
     // Whether Tab (next) or Shift+Tab from the current cell would run off the data cells.
     bool AtTabEnd(bool next) const;
+    // Makes the first data cell the current one, selecting nothing and reporting nothing.
+    void ToFirstCell();
     QTableWidgetItem* DataItem(int row, int column) const;
     QTableWidgetItem* MakeItem(bool header) const;
     void NumberHeaders();

@@ -21,8 +21,11 @@ struct Block {
     QList<QWidget*> focusOrder; // the block's controls, already in reading order
 };
 
+// Every control that can take the focus is chained, not only those Tab stops at now: a set
+// of radio buttons keeps one Tab stop and moves it to the button last focused, so the others
+// are passed over for the moment but must keep their place for when the stop comes to them.
 bool TakesTab(const QWidget* widget) {
-    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    return widget->focusPolicy() != Qt::NoFocus;
 }
 
 QList<QWidget*> ReadContainer(const QWidget* container);

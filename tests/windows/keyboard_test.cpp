@@ -61,6 +61,8 @@ QList<QWidget*> ExpectedRound(QWidget* window) {
     for (QWidget* w : nm::LayoutTabOrder(window)) {
         if (!w->isVisibleTo(window) || !w->isEnabled())
             continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus && !qobject_cast<QRadioButton*>(w))
+            continue;
         if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive()) {
             QRadioButton* stop = nullptr;
             for (QWidget* other : nm::LayoutTabOrder(window)) {
@@ -292,8 +294,7 @@ class KeyboardTest : public QObject {
         MessageRecorder messages;
         QWidget* bisection = Window("Form3");
         KeyboardDriver rootKeys(bisection);
-        QTest::sendKeyEvent(QTest::Click, bisection, static_cast<Qt::Key>(QChar(u'Μ').unicode()),
-                            QStringLiteral("μ"), Qt::AltModifier);
+        rootKeys.Key(QChar(u'Μ').unicode(), Qt::AltModifier);
         popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(popup);
         QCOMPARE(popup->activeAction()->objectName(), QStringLiteral("N2"));

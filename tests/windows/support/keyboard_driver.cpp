@@ -57,8 +57,17 @@ bool KeyboardDriver::At(const char* name) const {
 }
 
 void KeyboardDriver::Key(int key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = Focus() ? Focus() : window_;
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    // An open menu takes the keys while the focus stays where it was.
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = Focus() ? Focus() : window_;
+    if (key > 0xFF && key < Qt::Key_Escape) {
+        // A letter outside Latin-1 (a Greek mnemonic): Qt Test cannot spell it by itself.
+        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key),
+                            QString(QChar(key)).toLower(), modifiers);
+    } else {
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
     QCoreApplication::processEvents();
 }
 

@@ -36,7 +36,8 @@ class KeyboardDriver {
     void TypeCell(const QString& text);
     // Presses the space bar on the focused button, check box or radio button.
     void Press();
-    // Sends one key (with modifiers) to the focus widget.
+    // Sends one key (with modifiers) to the focus widget, or to the menu that is open. Greek
+    // letters are sent as their capital's key code with the small letter's text.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Tab to the named field and type into it.
     bool Fill(const char* name, const QString& text);
