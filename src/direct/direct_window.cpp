@@ -220,6 +220,10 @@ void TForm20::BuildControls() {
         // A click on the cell that is already the current one selects nothing new, yet the
         // student asks to see it all the same.
         grid->viewport()->installEventFilter(this);
+        // Tab passes these result grids as one stop: walking their cells would open a box for
+        // every cell on the way to the next control. The arrow keys still move to a cell to
+        // see it whole.
+        grid->setTabKeyNavigation(false);
     }
 }
 
@@ -438,6 +442,10 @@ void TForm20::Button1Click() {
         grid->ClearData();
         grid->SetDimensions(n, 1);
     }
+    // A new matrix and its b are typed from their first cells: Tab into a grid must not land
+    // where the last one was left, at its end, from where the next Tab leaves the grid.
+    for (MatrixGrid* grid : {StringGrid1, StringGrid4})
+        grid->setCurrentCell(1, 1, QItemSelectionModel::NoUpdate);
     StringGrid7->SetTexts(IdentityGrid(n));
     UncheckMethods();
     GroupBox2->setEnabled(false);
@@ -470,6 +478,13 @@ void TForm20::StringGrid1SetEditText() {
         SetSolveEnabled(false);
     }
     UncheckMethods();
+    // With no method chosen Tab stops at Gauss, which every matrix allows. Left to itself the
+    // group keeps its one Tab stop on the method focused last; when that is Cholesky or the
+    // tridiagonal method and this matrix switches it off, Tab could reach no method at all.
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        radio->setFocusPolicy(radio == RadioButton1
+                                  ? Qt::FocusPolicy(radio->focusPolicy() | Qt::TabFocus)
+                                  : Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
 }
 
 void TForm20::StringGrid1Click() {
