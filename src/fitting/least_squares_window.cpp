@@ -63,26 +63,36 @@ void TForm16::BuildControls() {
     PageControl1 = new QTabWidget(GroupBox1);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(16, 62, 512, 196);
+    // Tab stops at the page's tab bar, in its place, and nowhere else on the tab widget. Left
+    // to hand its focus on to the bar, the tab widget would be a stop of its own in the Tab
+    // chain, apart from the bar: Tab from the last result would go back to the bar and round
+    // the results again, never to the count and the buttons above.
+    PageControl1->setFocusProxy(nullptr);
+    PageControl1->setFocusPolicy(Qt::NoFocus);
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Τιμές σημείων"));
     int labelNumber = 7;
-    auto pairLabel = [&](const QString& text, const QRect& geometry) {
+    auto pairLabel = [&](QWidget* parent, const QString& text, const QRect& geometry) {
         const QByteArray name = QStringLiteral("Label%1").arg(labelNumber++).toLatin1();
-        MakeLabel(TabSheet1, name.constData(), text, geometry);
+        MakeLabel(parent, name.constData(), text, geometry);
     };
-    // Two columns of five pairs: "Χi" beside X i, "Υi" beside Y i.
+    // Two columns of five pairs: "Χi" beside X i, "Υi" beside Y i. The fields of a pair sit in
+    // an unframed holder, so that Tab goes from X i to its Y i and then to the next pair, as
+    // the points are read; loose on the page, the fields would be read column by column, all
+    // the X before any Y.
     for (int i = 0; i < kMaxPoints; ++i) {
         const int left = i < 5 ? 14 : 262;
         const int top = 14 + (i % 5) * 32;
-        pairLabel(QStringLiteral("Χ%1").arg(i + 1), QRect(left, top + 2, 30, 17));
-        X[static_cast<std::size_t>(i)] =
-            MakeEdit(TabSheet1, QStringLiteral("X%1").arg(i + 1).toLatin1().constData(),
-                     QRect(left + 32, top, 84, 21));
-        pairLabel(QStringLiteral("Υ%1").arg(i + 1), QRect(left + 126, top + 2, 30, 17));
-        Y[static_cast<std::size_t>(i)] =
-            MakeEdit(TabSheet1, QStringLiteral("Y%1").arg(i + 1).toLatin1().constData(),
-                     QRect(left + 158, top, 84, 21));
+        pairLabel(TabSheet1, QStringLiteral("Χ%1").arg(i + 1), QRect(left, top + 2, 30, 17));
+        auto* pair = new QWidget(TabSheet1);
+        pair->setObjectName(QStringLiteral("Point%1").arg(i + 1));
+        pair->setGeometry(left + 32, top, 210, 21);
+        X[static_cast<std::size_t>(i)] = MakeEdit(
+            pair, QStringLiteral("X%1").arg(i + 1).toLatin1().constData(), QRect(0, 0, 84, 21));
+        pairLabel(pair, QStringLiteral("Υ%1").arg(i + 1), QRect(94, 2, 30, 17));
+        Y[static_cast<std::size_t>(i)] = MakeEdit(
+            pair, QStringLiteral("Y%1").arg(i + 1).toLatin1().constData(), QRect(126, 0, 84, 21));
     }
     for (std::size_t i = 0; i < X.size(); ++i) {
         for (QLineEdit* field : {X[i], Y[i]}) {

@@ -84,24 +84,28 @@ void TForm19::BuildControls() {
     Button1 = evaluation.button;
     GroupBox1->setEnabled(false);
 
+    // The α column and the polynomial stand level with the point rows, which lie in a holder
+    // of their own on the client area.
+    const int rowsTop = RowsParent()->y();
+    auto rowTop = [this, rowsTop](int i) { return rowsTop + RowTop(i); };
     Label3 = MakeLabel(client, "Label3", QStringLiteral("α"),
-                       QRect(kAlphaLeft + kAlphaWidth / 2 - 4, LabelTop(), 20, 17));
+                       QRect(kAlphaLeft + kAlphaWidth / 2 - 4, rowsTop + LabelTop(), 20, 17));
     for (int p = 0; p < kMaxPoints; ++p) {
         const QByteArray name = QStringLiteral("Edit%1").arg(17 + p).toLatin1();
         alpha_[static_cast<std::size_t>(p)] =
-            MakeEdit(client, name.constData(), QRect(kAlphaLeft, RowTop(p), kAlphaWidth, 21), true);
+            MakeEdit(client, name.constData(), QRect(kAlphaLeft, rowTop(p), kAlphaWidth, 21), true);
     }
 
     const int polynomialWidth = kClientWidth - 8 - kPolynomialLeft;
     Label5 = MakeLabel(client, "Label5", QStringLiteral("P(x) = "),
-                       QRect(kPolynomialLeft - 52, RowTop(0) + 2, 50, 17));
+                       QRect(kPolynomialLeft - 52, rowTop(0) + 2, 50, 17));
     Edit26 =
-        MakeEdit(client, "Edit26", QRect(kPolynomialLeft, RowTop(0), polynomialWidth, 21), true);
+        MakeEdit(client, "Edit26", QRect(kPolynomialLeft, rowTop(0), polynomialWidth, 21), true);
     PolynomialView = MakePolynomialView(
-        client, QRect(kPolynomialLeft, RowTop(1), polynomialWidth, RowTop(6) - 8 - RowTop(1)),
+        client, QRect(kPolynomialLeft, rowTop(1), polynomialWidth, rowTop(6) - 8 - rowTop(1)),
         Edit26);
     Button7 = MakeButton(client, "Button7", QStringLiteral("Εκτέλεση"),
-                         QRect(kClientWidth - 8 - 100, RowTop(7) - 3, 100, 27));
+                         QRect(kClientWidth - 8 - 100, rowTop(7) - 3, 100, 27));
 
     Label4 = MakeLabel(client, "Label4", QStringLiteral("Πίνακας διαφορών"),
                        QRect(16, kTableTop, 200, 17));

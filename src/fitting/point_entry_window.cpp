@@ -39,33 +39,40 @@ PointEntryWindow::PointEntryWindow(const PointEntryLayout& layout)
     countButton_ = MakeButton(countGroup_, layout.countButtonName, QStringLiteral("Εντάξει"),
                               QRect(72, 23, 96, 27));
 
-    QWidget* rowsParent = client;
+    QWidget* rowsParent = nullptr;
     if (layout.rowsGroupName) {
         rowsGroup_ = MakeGroup(client, layout.rowsGroupName, layout.rowsGroupTitle,
                                QRect(kRowsPlace, QSize(200, layout.clientSize.height() - 78)));
         rowsParent = rowsGroup_;
     } else {
-        origin_ = kRowsPlace;
+        // Without a frame the rows still sit in a widget of their own: Tab then reads them as
+        // one block, X and Y row by row, before what the window places beside them. Loose on
+        // the client area, each row would be read across the whole window, with whatever
+        // stands level with it.
+        rowsHolder_ = new QWidget(client);
+        rowsHolder_->setObjectName(QStringLiteral("PointRows"));
+        rowsHolder_->setGeometry(
+            QRect(kRowsPlace, QSize(kYLeft + kFieldWidth + 8, RowTop(kMaxPoints))));
+        rowsParent = rowsHolder_;
     }
     Label1 = MakeLabel(rowsParent, "Label1", QStringLiteral("X"),
                        QRect(RowLeft() + 34, LabelTop(), 20, 17));
     Label2 = MakeLabel(rowsParent, "Label2", QStringLiteral("Y"),
-                       QRect(origin_.x() + kYLeft + 34, LabelTop(), 20, 17));
+                       QRect(kYLeft + 34, LabelTop(), 20, 17));
     for (int i = 0; i < kMaxPoints; ++i) {
         points_[static_cast<std::size_t>(i)] = MakeEdit(
             rowsParent, EditName(i + 1).constData(), QRect(RowLeft(), RowTop(i), kFieldWidth, 21));
-        points_[static_cast<std::size_t>(i + kMaxPoints)] =
-            MakeEdit(rowsParent, EditName(i + 9).constData(),
-                     QRect(origin_.x() + kYLeft, RowTop(i), kFieldWidth, 21));
+        points_[static_cast<std::size_t>(i + kMaxPoints)] = MakeEdit(
+            rowsParent, EditName(i + 9).constData(), QRect(kYLeft, RowTop(i), kFieldWidth, 21));
     }
 }
 
 int PointEntryWindow::RowTop(int i) const {
-    return origin_.y() + kFirstRowTop + i * kRowPitch;
+    return kFirstRowTop + i * kRowPitch;
 }
 
 QWidget* PointEntryWindow::RowsParent() const {
-    return rowsGroup_ ? static_cast<QWidget*>(rowsGroup_) : Client();
+    return rowsGroup_ ? static_cast<QWidget*>(rowsGroup_) : rowsHolder_;
 }
 
 PointFields PointEntryWindow::Fields() const {

@@ -3,7 +3,6 @@
 // labels and eight rows of X and Y fields; and the evaluation group some of them add.
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -31,8 +30,8 @@ struct PointEntryLayout {
     const char* countButtonName = "BitBtn1";
     // A count typed as a single character, where the window holds no more.
     int countMaxLength = 0;
-    // The rows sit in a group of their own below the count, or straight on the client area
-    // when no group is named.
+    // The rows sit in a group of their own below the count, or in an unframed holder at the
+    // same place when no group is named.
     const char* rowsGroupName = "GroupBox1";
     QString rowsGroupTitle = QStringLiteral("  Συντεταγμένες σημείων  ");
 };
@@ -47,7 +46,7 @@ class PointEntryWindow : public MethodWindow {
     QLineEdit* PointY(int i) const { return points_[static_cast<std::size_t>(i + kMaxPoints)]; }
     QGroupBox* CountGroup() const { return countGroup_; }
     QPushButton* CountButton() const { return countButton_; }
-    // The rows' own group; null when they sit on the client area.
+    // The rows' own group; null when they stand unframed in a holder of their own.
     QGroupBox* RowsGroup() const { return rowsGroup_; }
 
     QLineEdit* Edit25 = nullptr; // the count
@@ -57,18 +56,18 @@ class PointEntryWindow : public MethodWindow {
     // Where row i lies in the widget that holds the rows, and the left edge of its X field;
     // RowTop(kMaxPoints) is just below the last row.
     int RowTop(int i) const;
-    int RowLeft() const { return origin_.x() + kXLeft; }
+    int RowLeft() const { return kXLeft; }
     // The columns from the row's left edge, and the height of the column labels' line.
     static constexpr int kXLeft = 16;
     static constexpr int kYLeft = 104;
     static constexpr int kFieldWidth = 80;
     static constexpr int kRowPitch = 32;
-    int LabelTop() const { return origin_.y() + 18; }
+    int LabelTop() const { return 18; }
 
   protected:
     explicit PointEntryWindow(const PointEntryLayout& layout);
 
-    // The widget the rows are children of.
+    // The widget the rows are children of: their group, or their unframed holder.
     QWidget* RowsParent() const;
     // The point fields as typed, all rows.
     PointFields Fields() const;
@@ -88,8 +87,7 @@ class PointEntryWindow : public MethodWindow {
     QGroupBox* countGroup_ = nullptr;
     QPushButton* countButton_ = nullptr;
     QGroupBox* rowsGroup_ = nullptr;
-    // The top-left corner of the rows' block in their parent.
-    QPoint origin_;
+    QWidget* rowsHolder_ = nullptr;
     std::array<QLineEdit*, 2 * kMaxPoints> points_{};
     bool placed_ = false;
 };

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Curve fitting and interpolation by keyboard alone: each method's window from the count to the
+// result and its graph, with Tab, typing, the space bar and the menu's shortcut keys.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/window_set.h"
+#include "common/string_grid.h"
+#include "common/tab_order.h"
+#include "fitting/cubic_spline_window.h"
+#include "fitting/fitting_windows.h"
+#include "fitting/lagrange_graph_window.h"
+#include "fitting/lagrange_window.h"
+#include "fitting/least_squares_graph_window.h"
+#include "fitting/least_squares_window.h"
+#include "fitting/newton_interpolation_graph_window.h"
+#include "fitting/newton_interpolation_window.h"
+#include "fitting/piecewise_linear_graph_window.h"
+#include "fitting/piecewise_linear_window.h"
+#include "support/keyboard_driver.h"
+#include "support/test_main.h"
+#include "support/window_test_support.h"
+
+using namespace nm;
+
+namespace {
+
+void HideAll() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
+}
+
+struct Point {
+    const char* x;
+    const char* y;
+};
+
+// Types the points pair by pair from the focused X field of the first pair: X, Tab, Y, Tab to
+// the next pair's X. `xName`/`yName` give the field names of pair i (0-based).
+template <class XName, class YName>
+bool TypePoints(KeyboardDriver& keys, const QList<Point>& points, XName xName, YName yName) {
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const int pair = static_cast<int>(i);
+        if (i > 0 && !keys.Next(xName(pair).constData()))
+            return false;
+        keys.Type(QString::fromUtf8(points[i].x));
+        if (!keys.Next(yName(pair).constData()))
+            return false;
+        keys.Type(QString::fromUtf8(points[i].y));
+    }
+    return true;
+}
+
+// The point fields of the interpolation windows: pair i is Edit(i+1) and Edit(i+9).
+QByteArray RowX(int i) {
+    return "Edit" + QByteArray::number(i + 1);
+}
+QByteArray RowY(int i) {
+    return "Edit" + QByteArray::number(i + 9);
+}
+
+// Ctrl+G from the focus, and the graph window it opened for the owner.
+template <class Graph> Graph* GraphByKey(KeyboardDriver& keys, QWidget* owner) {
+    const auto before = owner->findChildren<Graph*>();
+    keys.Key(Qt::Key_G, Qt::ControlModifier);
+    for (Graph* graph : owner->findChildren<Graph*>())
+        if (!before.contains(graph) && graph->isVisible())
+            return graph;
+    return nullptr;
+}
+
+QStringList Texts(std::initializer_list<QLineEdit*> fields) {
+    QStringList texts;
+    for (QLineEdit* field : fields)
+        texts << field->text();
+    return texts;
+}
+
+} // namespace
+
+class KeyboardFittingTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { EnsureWindowSet(); }
+    void init() { HideAll(); }
+    void cleanup() {
+        CloseGraphs<TForm34>(Form16);
+        CloseGraphs<TForm36>(Form18);
+        CloseGraphs<TForm37>(Form19);
+        CloseGraphs<TForm38>(Form29);
+        HideAll();
+    }
+
+    // The line through (1, 3), (2, 5), (3, 7): Y = 1 + 2X, crossing the axis at -0,5. The
+    // points are typed as they stand on the page, X i then its Y i.
+    void leastSquaresLine() {
+        MessageRecorder messages;
+        KeyboardDriver keys(Form16);
+        // Work-around, until the window set reads the tab widget as it is shown: the Tab order
+        // is chained before any window has been shown, when the tab widget has not yet placed
+        // its tab bar and page (it lays them out only once visible), and the bar then falls
+        // after the page's fields. Read again now, it stands between the run and the points.
+        OrderTabsByLayout(Form16);
+        QVERIFY(keys.TabTo("Edit1"));
+        keys.Type(QStringLiteral("3"));
+        QVERIFY(keys.Next("BitBtn1"));
+        keys.Press();
+        QCOMPARE(Form16->BitBtn1->text(), QStringLiteral("Ready"));
+        // The accepted count takes the student to the first point. The page's tab stands
+        // before it, where the arrow keys keep to the one page there is.
+        QVERIFY(keys.At("X1"));
+        QVERIFY(keys.Previous("qt_tabwidget_tabbar"));
+        keys.Key(Qt::Key_Right);
+        QCOMPARE(Form16->PageControl1->currentWidget(), Form16->TabSheet1);
+        QVERIFY(keys.Next("X1"));
+        QVERIFY(TypePoints(
+            keys, {{"1", "3"}, {"2", "5"}, {"3", "7"}},
+            [](int i) { return "X" + QByteArray::number(i + 1); },
+            [](int i) { return "Y" + QByteArray::number(i + 1); }));
+        // Past the last point open, Tab goes on through the results and round to the count.
+        for (const char* next : {"Edit2", "Edit3", "Edit5", "Edit4", "Edit1", "BitBtn1", "BitBtn2"})
+            QVERIFY(keys.Next(next));
+        keys.Press();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Texts({Form16->Edit2, Form16->Edit3, Form16->Edit4, Form16->Edit5}),
+                 (QStringList{"1", "2", "0", "-0,5"}));
+        QVERIFY(Form16->N2->isEnabled());
+        auto* graph = GraphByKey<TForm34>(keys, Form16);
+        QVERIFY(graph);
+        QCOMPARE(graph->windowTitle(),
+                 QStringLiteral("Γραφική παράσταση - Πολυωνυμικής προσέγγισης καμπυλών"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // Through (0, 1), (1, 3), (2, 7): x² + x + 1, worth 7 at x = 2.
+    void lagrangePolynomial() {
+        MessageRecorder messages;
+        KeyboardDriver keys(Form18);
+        QVERIFY(keys.TabTo("Edit25"));
+        keys.Type(QStringLiteral("3"));
+        QVERIFY(keys.Next("BitBtn1"));
+        keys.Press();
+        QVERIFY(keys.At("Edit1"));
+        QVERIFY(TypePoints(keys, {{"0", "1"}, {"1", "3"}, {"2", "7"}}, RowX, RowY));
+        QVERIFY(keys.Next("Button2"));
+        QVERIFY(keys.Next("Edit26"));
+        QVERIFY(keys.Next("Button1"));
+        keys.Press();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Form18->Edit26->text(), QStringLiteral(" x^2 + x + 1 "));
+        QVERIFY(Form18->Button3->isEnabled());
+        QVERIFY(keys.Next("Edit28"));
+        keys.Type(QStringLiteral("2"));
+        QVERIFY(keys.Next("Edit29"));
+        QVERIFY(keys.Next("Button3"));
+        keys.Press();
+        QCOMPARE(Form18->Edit29->text(), QStringLiteral("7"));
+        QVERIFY(Form18->N12->isEnabled());
+        auto* graph = GraphByKey<TForm36>(keys, Form18);
+        QVERIFY(graph);
+        QCOMPARE(graph->windowTitle(), QStringLiteral("Γραφική παράσταση - Παρεμβολή Langrange"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The same points by divided differences, run with F5 from the last field typed: the
+    // table, the α and the polynomial, then its value at 2. Tab goes from one point to the
+    // next, not out to the polynomial beside the rows.
+    void newtonDividedDifferences() {
+        MessageRecorder messages;
+        KeyboardDriver keys(Form19);
+        QVERIFY(keys.TabTo("Edit25"));
+        keys.Type(QStringLiteral("3"));
+        QVERIFY(keys.Next("Button2"));
+        keys.Press();
+        QVERIFY(keys.At("Edit1"));
+        QVERIFY(TypePoints(keys, {{"0", "1"}, {"1", "3"}, {"2", "7"}}, RowX, RowY));
+        keys.Key(Qt::Key_F5);
+        QVERIFY(messages.messages.isEmpty());
+        StringGrid* table = Form19->StringGrid1;
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE((QStringList{table->Cell(2, 3), table->Cell(3, 3)}), (QStringList{"4", "1"}));
+        QCOMPARE(Texts({Form19->Alpha(0), Form19->Alpha(1), Form19->Alpha(2)}),
+                 (QStringList{"1", "2", "1"}));
+        QCOMPARE(Form19->Edit26->text(), QStringLiteral(" x^2 + x + 1 "));
+        QVERIFY(Form19->GroupBox1->isEnabled());
+        // After the points: the α (read-only), the polynomial, the run and the table.
+        for (const char* alpha : {"Edit17", "Edit18", "Edit19"})
+            QVERIFY(keys.Next(alpha));
+        QVERIFY(keys.Next("Edit26"));
+        QVERIFY(keys.Next("Button7"));
+        QVERIFY(keys.TabTo("Edit28"));
+        keys.Type(QStringLiteral("2"));
+        QVERIFY(keys.Next("Edit29"));
+        QVERIFY(keys.Next("Button1"));
+        keys.Press();
+        QCOMPARE(Form19->Edit29->text(), QStringLiteral("7"));
+        QVERIFY(Form19->N13->isEnabled());
+        auto* graph = GraphByKey<TForm37>(keys, Form19);
+        QVERIFY(graph);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // (0, 1), (1, 3), (3, 3): 2x + 1 and then 0x + 3, which is 3 at x = 2.
+    void piecewiseLinear() {
+        MessageRecorder messages;
+        KeyboardDriver keys(Form29);
+        QVERIFY(keys.TabTo("Edit25"));
+        keys.Type(QStringLiteral("3"));
+        QVERIFY(keys.Next("BitBtn1"));
+        keys.Press();
+        QVERIFY(keys.At("Edit1"));
+        QVERIFY(TypePoints(keys, {{"0", "1"}, {"1", "3"}, {"3", "3"}}, RowX, RowY));
+        QVERIFY(keys.Next("Button2"));
+        QVERIFY(keys.Next("Edit17"));
+        QVERIFY(keys.Next("Edit18"));
+        QVERIFY(keys.Next("Button1"));
+        keys.Press();
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Texts({Form29->Segment(0), Form29->Segment(1)}), (QStringList{"2x +1", "0x +3"}));
+        QVERIFY(keys.Next("Edit28"));
+        keys.Type(QStringLiteral("2"));
+        QVERIFY(keys.Next("Edit29"));
+        QVERIFY(keys.Next("Button3"));
+        keys.Press();
+        QCOMPARE(Form29->Edit29->text(), QStringLiteral("3"));
+        QVERIFY(Form29->N12->isEnabled());
+        auto* graph = GraphByKey<TForm38>(keys, Form29);
+        QVERIFY(graph);
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The arch (0, 0), (1, 1), (2, 0), run with F5: the natural spline's two pieces.
+    void cubicSpline() {
+        MessageRecorder messages;
+        KeyboardDriver keys(Form30);
+        QVERIFY(keys.TabTo("Edit25"));
+        keys.Type(QStringLiteral("3"));
+        QVERIFY(keys.Next("BitBtn1"));
+        keys.Press();
+        QVERIFY(keys.At("Edit1"));
+        QVERIFY(TypePoints(keys, {{"0", "0"}, {"1", "1"}, {"2", "0"}}, RowX, RowY));
+        keys.Key(Qt::Key_F5);
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(Texts({Form30->Segment(0), Form30->Segment(1)}),
+                 (QStringList{"0+1,5(x-0) +0(x-0)^2 -0,5(x-0)^3   ,xε[0 , 1]",
+                              "1+0(x-1) -1,5(x-1)^2 +0,5(x-1)^3   ,xε[1 , 2]"}));
+        // The pieces can be read, and the rows cleared for the next points.
+        QVERIFY(keys.Next("Button2"));
+        QVERIFY(keys.Next("Edit17"));
+        QVERIFY(keys.Next("Edit18"));
+        QVERIFY(keys.Next("Button1"));
+        QVERIFY(Form30->Button2->isEnabled());
+    }
+};
+
+NM_WINDOW_TEST_MAIN(KeyboardFittingTest)
+#include "keyboard_fitting_test.moc"
