@@ -3,6 +3,8 @@
 #include "common/tab_order.h"
 
 #include <QRect>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -38,6 +40,18 @@ std::vector<Block> BlocksOf(const QWidget* container) {
         auto* child = qobject_cast<QWidget*>(object);
         if (!child || child->isWindow())
             continue;
+        // A tab widget places its tab bar and pages only once shown, and the order is set
+        // before: it is read as it will stand, its tabs first, then its pages in turn.
+        if (auto* tabs = qobject_cast<QTabWidget*>(child)) {
+            QList<QWidget*> inner;
+            if (tabs->tabBar()->focusPolicy() != Qt::NoFocus)
+                inner.append(tabs->tabBar());
+            for (int i = 0; i < tabs->count(); ++i)
+                inner += ReadContainer(tabs->widget(i));
+            if (!inner.isEmpty())
+                blocks.push_back({child->geometry(), inner});
+            continue;
+        }
         // A control that hands its focus to a part of it (a tab widget to its tab bar) is read
         // through its parts.
         if (TakesTab(child) && !child->focusProxy()) {

@@ -11,7 +11,6 @@
 
 #include "app/window_set.h"
 #include "common/string_grid.h"
-#include "common/tab_order.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
 #include "fitting/lagrange_graph_window.h"
@@ -103,11 +102,6 @@ class KeyboardFittingTest : public QObject {
     void leastSquaresLine() {
         MessageRecorder messages;
         KeyboardDriver keys(Form16);
-        // Work-around, until the window set reads the tab widget as it is shown: the Tab order
-        // is chained before any window has been shown, when the tab widget has not yet placed
-        // its tab bar and page (it lays them out only once visible), and the bar then falls
-        // after the page's fields. Read again now, it stands between the run and the points.
-        OrderTabsByLayout(Form16);
         QVERIFY(keys.TabTo("Edit1"));
         keys.Type(QStringLiteral("3"));
         QVERIFY(keys.Next("BitBtn1"));

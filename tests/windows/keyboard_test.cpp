@@ -205,7 +205,9 @@ class KeyboardTest : public QObject {
             QSKIP("nothing enabled to reach in this state");
         if (!KeyboardDriver::Focus() || KeyboardDriver::Focus()->window() != w)
             ExpectedRound(w).front()->setFocus(Qt::OtherFocusReason);
-        const QStringList round = Names(keys.TabRound());
+        bool backAtStart = false;
+        const QStringList round = Names(keys.TabRound(&backAtStart));
+        QVERIFY2(backAtStart, qPrintable(QStringLiteral("Tab never leaves: ") + round.join(' ')));
         QCOMPARE(FromFirst(round, expected.front()).join(QLatin1Char(' ')),
                  expected.join(QLatin1Char(' ')));
     }

@@ -127,7 +127,9 @@ bool KeyboardDriver::Click(const char* name) {
     return true;
 }
 
-QList<QWidget*> KeyboardDriver::TabRound() {
+QList<QWidget*> KeyboardDriver::TabRound(bool* backAtStart) {
+    if (backAtStart)
+        *backAtStart = false;
     QWidget* start = Focus() ? NamedOwner(Focus()) : nullptr;
     QList<QWidget*> visited;
     if (start)
@@ -135,6 +137,8 @@ QList<QWidget*> KeyboardDriver::TabRound() {
     for (int i = 0; i < kMaxRound; ++i) {
         Key(Qt::Key_Tab);
         QWidget* now = Focus() ? NamedOwner(Focus()) : nullptr;
+        if (now && now == start && backAtStart)
+            *backAtStart = true;
         if (!now || now == start)
             break;
         if (now == visited.back()) // Tab walking the cells of a grid

@@ -44,8 +44,9 @@ class KeyboardDriver {
     // Tab to the named button and press it.
     bool Click(const char* name);
 
-    // The controls one full round of Tab visits, starting from the focus now.
-    QList<QWidget*> TabRound();
+    // The controls one full round of Tab visits, starting from the focus now. `backAtStart`
+    // tells whether Tab came back to where it started; a loop that never does traps the user.
+    QList<QWidget*> TabRound(bool* backAtStart = nullptr);
 
   private:
     QWidget* window_;
