@@ -41,24 +41,6 @@ const QString kZeroDeterminantText = QStringLiteral(
 const QString kError = QStringLiteral("Σφάλμα");
 const QString kAttention = QStringLiteral("Προσοχή");
 
-Rows GridRows(const MatrixGrid* grid) {
-    Rows rows;
-    for (int r = 1; r <= grid->DataRows(); ++r) {
-        QStringList row;
-        for (int c = 1; c <= grid->DataColumns(); ++c)
-            row << grid->Text(r, c);
-        rows << row;
-    }
-    return rows;
-}
-
-QStringList ColumnOf(const MatrixGrid* grid) {
-    QStringList column;
-    for (int r = 1; r <= grid->DataRows(); ++r)
-        column << grid->Text(r, 1);
-    return column;
-}
-
 QString Joined(const Rows& rows) {
     QStringList lines;
     for (const QStringList& row : rows)
@@ -570,7 +552,7 @@ class DirectWindowTest : public QObject {
         QCOMPARE(Form20->PressCounter(), 0);
         Type(Form20->StringGrid4, {{"3"}, {"5"}, {"3"}});
         Form20->Button3->click();
-        QCOMPARE(ColumnOf(Form20->StringGrid5), (QStringList{"1", "1", "1"}));
+        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1", "1"}));
         QCOMPARE(recorder_->messages.size(), 0);
     }
 
@@ -591,7 +573,7 @@ class DirectWindowTest : public QObject {
         QCOMPARE(GridRows(Form20->StringGrid6), (Rows{{"1", "-0,25"}, {"-1", "0,5"}}));
         Type(Form20->StringGrid4, {{"3"}, {"8"}});
         Form20->Button3->click();
-        QCOMPARE(ColumnOf(Form20->StringGrid5), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1"}));
 
         Form20->StringGrid4->SetText(1, 1, b[0]);
         Form20->StringGrid4->SetText(2, 1, b[1]);
@@ -601,7 +583,7 @@ class DirectWindowTest : public QObject {
         QCOMPARE(shown.messages[0].text, kWrongDataText);
         QCOMPARE(shown.messages[0].title, kError);
         QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
-        QCOMPARE(ColumnOf(Form20->StringGrid5), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1"}));
     }
 
     void fractionsStayAcrossASolution() {
@@ -620,7 +602,7 @@ class DirectWindowTest : public QObject {
         // fractions.
         Type(Form20->StringGrid4, {{"3"}, {"4"}});
         Form20->Button3->click();
-        QCOMPARE(ColumnOf(Form20->StringGrid5), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1"}));
         QVERIFY(Form20->fractionsShown);
         QCOMPARE(Form20->StringGrid2->Text(2, 1), QStringLiteral("1/2"));
         QCOMPARE(Form20->StringGrid3->Text(2, 2), QStringLiteral("5/2"));
@@ -787,7 +769,7 @@ class DirectWindowTest : public QObject {
             for (int i = 0; i < n; ++i)
                 Form20->StringGrid4->SetText(i + 1, 1, solutions[k][i]);
             Form20->Button3->click();
-            QCOMPARE(ColumnOf(Form20->StringGrid5), solutions[k + 1]);
+            QCOMPARE(GridColumn(Form20->StringGrid5), solutions[k + 1]);
         }
         QVERIFY(!Form20->isVisible());
     }

@@ -25,30 +25,6 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
-}
-
-Rows GridRows(const MatrixGrid* grid) {
-    Rows rows;
-    for (int r = 1; r <= grid->DataRows(); ++r) {
-        QStringList row;
-        for (int c = 1; c <= grid->DataColumns(); ++c)
-            row << grid->Text(r, c);
-        rows << row;
-    }
-    return rows;
-}
-
-QStringList ColumnOf(const MatrixGrid* grid) {
-    QStringList column;
-    for (int r = 1; r <= grid->DataRows(); ++r)
-        column << grid->Text(r, 1);
-    return column;
-}
-
 // Types the size, confirms it and types the matrix cell by cell, row by row.
 void EnterMatrix(KeyboardDriver& keys, const Rows& a) {
     QVERIFY(keys.TabTo("Edit1"));
@@ -57,9 +33,7 @@ void EnterMatrix(KeyboardDriver& keys, const Rows& a) {
     keys.Press();
     QCOMPARE(Form20->StringGrid1->DataRows(), a.size());
     QVERIFY(keys.TabTo("StringGrid1"));
-    for (const QStringList& row : a)
-        for (const QString& cell : row)
-            keys.TypeCell(cell);
+    keys.TypeCells(a);
     QCOMPARE(GridRows(Form20->StringGrid1), a);
 }
 
@@ -86,13 +60,13 @@ class KeyboardDirectTest : public QObject {
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
     void init() {
-        HideAll();
+        HideAllWindows();
         messages_ = std::make_unique<MessageRecorder>();
     }
     void cleanup() {
         QCoreApplication::processEvents();
         messages_.reset();
-        HideAll();
+        HideAllWindows();
     }
 
     // Gauss with partial pivoting: the pivoting window shows A' and P, its OK hands A' back,
@@ -205,7 +179,7 @@ class KeyboardDirectTest : public QObject {
             back.TypeCell(QString::fromLatin1(b));
         QVERIFY(back.TabTo("Button3"));
         back.Press();
-        QCOMPARE(ColumnOf(Form20->StringGrid5), (QStringList{"1", "1", "1"}));
+        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1", "1"}));
         QVERIFY(messages_->messages.isEmpty());
     }
 

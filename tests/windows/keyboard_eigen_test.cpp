@@ -25,26 +25,6 @@ using namespace nm;
 
 namespace {
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
-}
-
-// The focused matrix grid's cells typed row by row; Tab after the last cell leaves the grid.
-void TypeMatrix(KeyboardDriver& keys, const QList<QStringList>& rows) {
-    for (const QStringList& row : rows)
-        for (const QString& cell : row)
-            keys.TypeCell(cell);
-}
-
-QStringList Column(const MatrixGrid* grid) {
-    QStringList column;
-    for (int r = 1; r <= grid->DataRows(); ++r)
-        column << grid->Text(r, 1);
-    return column;
-}
-
 bool IsActive(QGroupBox* panel) {
     return PanelColour(panel) == ButtonFaceColour();
 }
@@ -58,8 +38,8 @@ class KeyboardEigenTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
-    void init() { HideAll(); }
-    void cleanup() { HideAll(); }
+    void init() { HideAllWindows(); }
+    void cleanup() { HideAllWindows(); }
 
     // diag(2, 1) from (1; 1), three iterations: λ = 2 and the second component halved three
     // times. The panel's controls come in the order they stand, input before output.
@@ -75,7 +55,7 @@ class KeyboardEigenTest : public QObject {
         keys.Type(QStringLiteral("3"));
         QVERIFY(keys.Next("CheckBox1"));
         QVERIFY(keys.Next("StringGrid1"));
-        TypeMatrix(keys, kDiagonal);
+        keys.TypeCells(kDiagonal);
         QVERIFY(keys.At("Button4"));
         QVERIFY(keys.Next("Edit2"));
         QVERIFY(keys.Next("Button2"));
@@ -83,7 +63,7 @@ class KeyboardEigenTest : public QObject {
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Form22->StringGrid1->Text(1, 1), QStringLiteral("2"));
         QCOMPARE(Form22->Edit2->text(), QStringLiteral("2"));
-        QCOMPARE(Column(Form22->StringGrid2), (QStringList{"1", "0,125"}));
+        QCOMPARE(GridColumn(Form22->StringGrid2), (QStringList{"1", "0,125"}));
         QVERIFY(IsActive(Form22->GroupBox5));
         // A finished run waits for a change; the copy to the shifted panel is there to take.
         QVERIFY(!Form22->Button2->isEnabled());
@@ -111,12 +91,12 @@ class KeyboardEigenTest : public QObject {
         keys.Type(QStringLiteral("1"));
         QVERIFY(keys.Next("CheckBox2"));
         QVERIFY(keys.Next("StringGrid4"));
-        TypeMatrix(keys, kDiagonal);
+        keys.TypeCells(kDiagonal);
         QVERIFY(keys.At("Button5"));
         keys.Key(Qt::Key_F5);
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Form22->Edit5->text(), QStringLiteral("0,5"));
-        QCOMPARE(Column(Form22->StringGrid5), (QStringList{"1", "0"}));
+        QCOMPARE(GridColumn(Form22->StringGrid5), (QStringList{"1", "0"}));
         QVERIFY(!Form22->Button3->isEnabled());
         QVERIFY(Form22->Button5->isEnabled());
         // The basic panel was left alone.
@@ -137,17 +117,17 @@ class KeyboardEigenTest : public QObject {
         keys.Type(QStringLiteral("1"));
         QVERIFY(keys.Next("CheckBox1"));
         QVERIFY(keys.Next("StringGrid1"));
-        TypeMatrix(keys, {{"4", "0"}, {"0", "2"}});
+        keys.TypeCells({{"4", "0"}, {"0", "2"}});
         // The start vector (1; 1) as the dimension step wrote it: Tab walks its two cells.
         QVERIFY(keys.At("StringGrid2"));
-        QCOMPARE(Column(Form23->StringGrid2), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Form23->StringGrid2), (QStringList{"1", "1"}));
         QVERIFY(keys.Next("StringGrid2"));
         QVERIFY(keys.Next("Edit4"));
         QVERIFY(keys.Next("Button2"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Form23->Edit4->text(), QStringLiteral("2"));
-        QCOMPARE(Column(Form23->StringGrid2), (QStringList{"0,5", "1"}));
+        QCOMPARE(GridColumn(Form23->StringGrid2), (QStringList{"0,5", "1"}));
         // A direct run waits for a change before it runs again; the solver behind it is clear.
         QVERIFY(!Form23->Button2->isEnabled());
         QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));

@@ -29,12 +29,6 @@ using namespace nm;
 
 namespace {
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
-}
-
 struct Point {
     const char* x;
     const char* y;
@@ -88,13 +82,13 @@ class KeyboardFittingTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
-    void init() { HideAll(); }
+    void init() { HideAllWindows(); }
     void cleanup() {
         CloseGraphs<TForm34>(Form16);
         CloseGraphs<TForm36>(Form18);
         CloseGraphs<TForm37>(Form19);
         CloseGraphs<TForm38>(Form29);
-        HideAll();
+        HideAllWindows();
     }
 
     // The line through (1, 3), (2, 5), (3, 7): Y = 1 + 2X, crossing the axis at -0,5. The

@@ -31,12 +31,6 @@ namespace {
 
 const double kPiValue = 3.141592653589793;
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
-}
-
 QString Text(double value) {
     return QString::fromStdString(FormatGeneral(value));
 }
@@ -87,10 +81,10 @@ class KeyboardIntegrationTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
-    void init() { HideAll(); }
+    void init() { HideAllWindows(); }
     void cleanup() {
         CloseGraphs<TForm35>(Form25);
-        HideAll();
+        HideAllWindows();
     }
 
     // sin²x over [0, π] in two trapezoids: π/2, then its graph with Ctrl+G.

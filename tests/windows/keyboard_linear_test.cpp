@@ -12,12 +12,6 @@
 
 namespace {
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
-}
-
 QString Text(QWidget* window, const QString& name) {
     return Child<QLineEdit>(window, name.toLatin1().constData())->text();
 }
@@ -28,8 +22,8 @@ class KeyboardLinearTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
-    void init() { HideAll(); }
-    void cleanup() { HideAll(); }
+    void init() { HideAllWindows(); }
+    void cleanup() { HideAllWindows(); }
 
     // The dominant system 4x + y = 1, 2x + 5y = 2 from x0 = (0, 0), two sweeps: Jacobi gives
     // (1/4, 2/5) and then (3/20, 3/10); Gauss-Seidel (1/4, 3/10) and then (7/40, 33/100).

@@ -26,12 +26,6 @@ namespace {
 // The mnemonic of the menu "&Μέθοδος": Alt with the Greek capital Mu.
 constexpr int kMethodMenuKey = 0x039C;
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
-}
-
 // The menu the keyboard opened, once it is on screen.
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -161,9 +155,9 @@ class KeyboardRootsTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
-    void init() { HideAll(); }
+    void init() { HideAllWindows(); }
     void cleanup() {
-        HideAll();
+        HideAllWindows();
         DestroyClosedWindows();
     }
 

@@ -35,12 +35,6 @@ bool Lit(const char* menu, const char* button) {
     return face && face->Picture().contains(QLatin1String("_hover"));
 }
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
-}
-
 // The program's windows with at least one control Tab can reach.
 QStringList WindowsWithControls() {
     QStringList names;
@@ -124,9 +118,9 @@ class KeyboardTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void initTestCase() { EnsureWindowSet(); }
-    void init() { HideAll(); }
+    void init() { HideAllWindows(); }
     void cleanup() {
-        HideAll();
+        HideAllWindows();
         DestroyClosedWindows();
     }
 

@@ -81,24 +81,6 @@ QString Joined(const Rows& rows) {
     return lines.join(QLatin1Char('\n'));
 }
 
-Rows GridRows(const MatrixGrid* grid) {
-    Rows rows;
-    for (int r = 1; r <= grid->DataRows(); ++r) {
-        QStringList row;
-        for (int c = 1; c <= grid->DataColumns(); ++c)
-            row << grid->Text(r, c);
-        rows << row;
-    }
-    return rows;
-}
-
-QStringList Column(const MatrixGrid* grid) {
-    QStringList column;
-    for (int r = 1; r <= grid->DataRows(); ++r)
-        column << grid->Text(r, 1);
-    return column;
-}
-
 // Types a block into a grid from its first cell, as the student's paste does.
 void Type(MatrixGrid* grid, const Rows& rows) {
     grid->clearSelection();
@@ -256,7 +238,7 @@ class PowerWindowTest : public QObject {
         QCOMPARE(GridRows(matrix), Rows(3, QStringList(3, QString())));
         QCOMPARE(vector->Text(0, 0), QStringLiteral("Ιδιοδιάνυσμα"));
         QCOMPARE(vector->Text(0, 1), QStringLiteral("1"));
-        QCOMPARE(Column(vector), QStringList(3, QStringLiteral("1")));
+        QCOMPARE(GridColumn(vector), QStringList(3, QStringLiteral("1")));
         QVERIFY(Button(f.run)->isEnabled());
         QVERIFY(Button(f.copy)->isEnabled());
         QVERIFY(IsActive(f.group));
@@ -370,8 +352,8 @@ class PowerWindowTest : public QObject {
         for (int step = 1; step <= 3; ++step) {
             Press(TForm22::Basic);
             QCOMPARE(Field("Edit2")->text(), QStringLiteral("2"));
-            QCOMPARE(Column(Grid("StringGrid3")), (QStringList{"2", seconds[step - 1]}));
-            QCOMPARE(Column(Grid("StringGrid2")), (QStringList{"1", seconds[step]}));
+            QCOMPARE(GridColumn(Grid("StringGrid3")), (QStringList{"2", seconds[step - 1]}));
+            QCOMPARE(GridColumn(Grid("StringGrid2")), (QStringList{"1", seconds[step]}));
         }
     }
 
@@ -379,11 +361,11 @@ class PowerWindowTest : public QObject {
     void aComponentInExponentFormRefusesTheNextStep() {
         Prepare(TForm22::Basic, {{"1", "0"}, {"0", "0,00001"}}, QStringLiteral("3"), true);
         Press(TForm22::Basic);
-        QCOMPARE(Column(Grid("StringGrid2")), (QStringList{"1", "1E-5"}));
+        QCOMPARE(GridColumn(Grid("StringGrid2")), (QStringList{"1", "1E-5"}));
         MessageRecorder& messages = Messages();
         Press(TForm22::Basic);
         QCOMPARE(messages.Texts(), QStringList{kWrongInputText});
-        QCOMPARE(Column(Grid("StringGrid2")), (QStringList{"1", "1E-5"}));
+        QCOMPARE(GridColumn(Grid("StringGrid2")), (QStringList{"1", "1E-5"}));
         QCOMPARE(Button("Button2")->text(), QStringLiteral("1/3 Επόμενο -->"));
     }
 
@@ -407,7 +389,7 @@ class PowerWindowTest : public QObject {
         Press(TForm22::Shifted);
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Field("Edit5")->text(), QStringLiteral("0"));
-        QCOMPARE(Column(Grid("StringGrid5")), (QStringList{"1", "0"}));
+        QCOMPARE(GridColumn(Grid("StringGrid5")), (QStringList{"1", "0"}));
         QCOMPARE(Button("Button3")->text(), QStringLiteral("1/5 Επόμενο -->"));
         QVERIFY(Form22->ZeroPending());
         Press(TForm22::Shifted);
@@ -426,7 +408,7 @@ class PowerWindowTest : public QObject {
         QCOMPARE(GridRows(Grid("StringGrid7")), (Rows{{"1", "0"}, {"0", "0"}}));
         QCOMPARE(Field("Edit5")->text(), QStringLiteral("0,5"));
         QCOMPARE(Field("Edit8")->text(), QStringLiteral("1"));
-        QCOMPARE(Column(Grid("StringGrid5")), (QStringList{"1", "0"}));
+        QCOMPARE(GridColumn(Grid("StringGrid5")), (QStringList{"1", "0"}));
         QVERIFY(!Button("Button3")->isEnabled());
     }
 
@@ -437,7 +419,7 @@ class PowerWindowTest : public QObject {
         QCOMPARE(Field("Edit7")->text(), QStringLiteral("2"));
         QCOMPARE(Field("Edit6")->text(), QStringLiteral("2"));
         QCOMPARE(GridRows(Grid("StringGrid4")), kDiagonal);
-        QCOMPARE(Column(Grid("StringGrid5")), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Grid("StringGrid5")), (QStringList{"1", "1"}));
         QVERIFY(Field("Edit4")->text().isEmpty());
         QVERIFY(Button("Button3")->isEnabled());
         QVERIFY(IsActive("GroupBox6"));
@@ -450,7 +432,7 @@ class PowerWindowTest : public QObject {
         Button("Button5")->click();
         QCOMPARE(Field("Edit1")->text(), QStringLiteral("2"));
         QCOMPARE(GridRows(Grid("StringGrid1")), (Rows{{"3", "1"}, {"1", "3"}}));
-        QCOMPARE(Column(Grid("StringGrid2")), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Grid("StringGrid2")), (QStringList{"1", "1"}));
         QVERIFY(Field("Edit2")->text().isEmpty());
         QCOMPARE(Field("Edit6")->text(), QStringLiteral("1,5"));
         QVERIFY(IsActive("GroupBox5"));
@@ -499,7 +481,7 @@ class PowerWindowTest : public QObject {
         Form22->ActivatePanel(TForm22::Basic);
         Type(Grid("StringGrid5"), {{"2"}});
         QVERIFY(IsActive("GroupBox6"));
-        QCOMPARE(Column(Grid("StringGrid6")), (QStringList{"2", "1"}));
+        QCOMPARE(GridColumn(Grid("StringGrid6")), (QStringList{"2", "1"}));
     }
 
     // The menu's run and step mode act on the active panel only.
@@ -601,7 +583,7 @@ class PowerWindowTest : public QObject {
         const qint64 elapsed = clock.elapsed();
         // A + I with A all ones: the all-ones vector has the eigenvalue n + 1.
         QCOMPARE(Field("Edit2")->text(), QStringLiteral("101"));
-        QCOMPARE(Column(Grid("StringGrid2")), QStringList(n, QStringLiteral("1")));
+        QCOMPARE(GridColumn(Grid("StringGrid2")), QStringList(n, QStringLiteral("1")));
         QVERIFY2(elapsed < 100, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 };

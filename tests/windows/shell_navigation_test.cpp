@@ -30,11 +30,6 @@ QWidget* Window(const QString& name) {
     return nm::ProgramWindow(name.toLatin1().constData());
 }
 
-void HideAll() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
-}
-
 QStringList VisibleWindows() {
     QStringList names;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -97,7 +92,7 @@ class ShellNavigationTest : public QObject {
     }
 
     void init() {
-        HideAll();
+        HideAllWindows();
         ASKHSEIS->Image1MouseMove();
     }
 

@@ -109,6 +109,12 @@ void KeyboardDriver::TypeCell(const QString& text) {
     Key(Qt::Key_Tab);
 }
 
+void KeyboardDriver::TypeCells(const QList<QStringList>& rows) {
+    for (const QStringList& row : rows)
+        for (const QString& cell : row)
+            TypeCell(cell);
+}
+
 void KeyboardDriver::Press() {
     Key(Qt::Key_Space);
 }

@@ -34,6 +34,9 @@ class KeyboardDriver {
     void Type(const QString& text);
     // Types one cell of the focused grid and goes on to the next cell with Tab.
     void TypeCell(const QString& text);
+    // Types a whole matrix into the focused grid, row by row with TypeCell; after the last
+    // cell Tab has left the grid.
+    void TypeCells(const QList<QStringList>& rows);
     // Presses the space bar on the focused button, check box or radio button.
     void Press();
     // Sends one key (with modifiers) to the focus widget, or to the menu that is open. Greek

@@ -41,6 +41,30 @@ void EnsureWindowSet() {
     CreateWindowSet();
 }
 
+QList<QStringList> GridRows(const nm::MatrixGrid* grid) {
+    QList<QStringList> rows;
+    for (int r = 1; r <= grid->DataRows(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= grid->DataColumns(); ++c)
+            row << grid->Text(r, c);
+        rows << row;
+    }
+    return rows;
+}
+
+QStringList GridColumn(const nm::MatrixGrid* grid, int column) {
+    QStringList texts;
+    for (int r = 1; r <= grid->DataRows(); ++r)
+        texts << grid->Text(r, column);
+    return texts;
+}
+
+void HideAllWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
+}
+
 void DestroyClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "common/matrix_grid.h"
 #include "common/message_box.h"
 
 struct RecordedMessage {
@@ -48,6 +49,13 @@ template <class T> T* Child(QWidget* window, const char* name) {
         qWarning("missing control %s in %s", name, qPrintable(window->objectName()));
     return child;
 }
+
+// A matrix grid's data cells as rows of texts, and one of its columns (1-based).
+QList<QStringList> GridRows(const nm::MatrixGrid* grid);
+QStringList GridColumn(const nm::MatrixGrid* grid, int column = 1);
+
+// Hides every window of the program, so that a test starts with none on the screen.
+void HideAllWindows();
 
 // Deletes the windows closed so far (a closed graph window deletes itself later).
 void DestroyClosedWindows();
