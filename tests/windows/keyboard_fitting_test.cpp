@@ -58,6 +58,19 @@ QByteArray RowY(int i) {
     return "Edit" + QByteArray::number(i + 9);
 }
 
+// The count typed and accepted with its button, then the points from the first X field, as
+// in every interpolation window.
+bool EnterCountAndPoints(KeyboardDriver& keys, const char* countButton,
+                         const QList<Point>& points) {
+    if (!keys.TabTo("Edit25"))
+        return false;
+    keys.Type(QString::number(points.size()));
+    if (!keys.Next(countButton))
+        return false;
+    keys.Press();
+    return keys.At("Edit1") && TypePoints(keys, points, RowX, RowY);
+}
+
 // Ctrl+G from the focus, and the graph window it opened for the owner.
 template <class Graph> Graph* GraphByKey(KeyboardDriver& keys, QWidget* owner) {
     const auto before = owner->findChildren<Graph*>();
@@ -131,12 +144,7 @@ class KeyboardFittingTest : public QObject {
     void lagrangePolynomial() {
         MessageRecorder messages;
         KeyboardDriver keys(Form18);
-        QVERIFY(keys.TabTo("Edit25"));
-        keys.Type(QStringLiteral("3"));
-        QVERIFY(keys.Next("BitBtn1"));
-        keys.Press();
-        QVERIFY(keys.At("Edit1"));
-        QVERIFY(TypePoints(keys, {{"0", "1"}, {"1", "3"}, {"2", "7"}}, RowX, RowY));
+        QVERIFY(EnterCountAndPoints(keys, "BitBtn1", {{"0", "1"}, {"1", "3"}, {"2", "7"}}));
         QVERIFY(keys.Next("Button2"));
         QVERIFY(keys.Next("Edit26"));
         QVERIFY(keys.Next("Button1"));
@@ -163,12 +171,7 @@ class KeyboardFittingTest : public QObject {
     void newtonDividedDifferences() {
         MessageRecorder messages;
         KeyboardDriver keys(Form19);
-        QVERIFY(keys.TabTo("Edit25"));
-        keys.Type(QStringLiteral("3"));
-        QVERIFY(keys.Next("Button2"));
-        keys.Press();
-        QVERIFY(keys.At("Edit1"));
-        QVERIFY(TypePoints(keys, {{"0", "1"}, {"1", "3"}, {"2", "7"}}, RowX, RowY));
+        QVERIFY(EnterCountAndPoints(keys, "Button2", {{"0", "1"}, {"1", "3"}, {"2", "7"}}));
         keys.Key(Qt::Key_F5);
         QVERIFY(messages.messages.isEmpty());
         StringGrid* table = Form19->StringGrid1;
@@ -199,12 +202,7 @@ class KeyboardFittingTest : public QObject {
     void piecewiseLinear() {
         MessageRecorder messages;
         KeyboardDriver keys(Form29);
-        QVERIFY(keys.TabTo("Edit25"));
-        keys.Type(QStringLiteral("3"));
-        QVERIFY(keys.Next("BitBtn1"));
-        keys.Press();
-        QVERIFY(keys.At("Edit1"));
-        QVERIFY(TypePoints(keys, {{"0", "1"}, {"1", "3"}, {"3", "3"}}, RowX, RowY));
+        QVERIFY(EnterCountAndPoints(keys, "BitBtn1", {{"0", "1"}, {"1", "3"}, {"3", "3"}}));
         QVERIFY(keys.Next("Button2"));
         QVERIFY(keys.Next("Edit17"));
         QVERIFY(keys.Next("Edit18"));
@@ -228,12 +226,7 @@ class KeyboardFittingTest : public QObject {
     void cubicSpline() {
         MessageRecorder messages;
         KeyboardDriver keys(Form30);
-        QVERIFY(keys.TabTo("Edit25"));
-        keys.Type(QStringLiteral("3"));
-        QVERIFY(keys.Next("BitBtn1"));
-        keys.Press();
-        QVERIFY(keys.At("Edit1"));
-        QVERIFY(TypePoints(keys, {{"0", "0"}, {"1", "1"}, {"2", "0"}}, RowX, RowY));
+        QVERIFY(EnterCountAndPoints(keys, "BitBtn1", {{"0", "0"}, {"1", "1"}, {"2", "0"}}));
         keys.Key(Qt::Key_F5);
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Texts({Form30->Segment(0), Form30->Segment(1)}),
