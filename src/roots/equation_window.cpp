@@ -143,6 +143,17 @@ TEXISOSEIS::TEXISOSEIS(QWidget* parent) : QWidget(parent) {
     // A click on an item (even the selected one) and a selection moved by the keyboard both
     // count as a click on the list.
     nm::ConnectGuarded(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    // Enter on an item is the keyboard's click: it chooses the type under the focus, the one
+    // already selected too, as a click on it does.
+    nm::ConnectGuarded(ListBox1, &QListWidget::itemActivated, this, [this] {
+        QListWidgetItem* item = ListBox1->currentItem();
+        if (!item)
+            return;
+        if (item->isSelected())
+            ListBox1Click();
+        else
+            item->setSelected(true); // the selection's change is the click
+    });
     nm::ConnectGuarded(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
         if (SelectedRow() >= 0)
             ListBox1Click();

@@ -73,10 +73,10 @@ void EnterPolynomialByKeys(QWidget* window, const QStringList& coefficients) {
         // The list of types is the first control; the window opens on it or on OK, where it
         // was left.
         QVERIFY(entry.TabTo("ListBox1"));
-        // Each move of the selection chooses a type. The polynomial row may be the selected
-        // one already, where Home alone would move nothing: End, then Home.
-        entry.Key(Qt::Key_End);
+        // Each move of the selection chooses a type, and Enter chooses the one under the
+        // focus, the selected one too.
         entry.Key(Qt::Key_Home);
+        entry.Key(Qt::Key_Return);
         QVERIFY(Child<QPushButton>(nm::EXISOSEIS, "Button1")->isEnabled());
         QVERIFY(entry.Next("Button1"));
         entry.Press();
@@ -159,6 +159,25 @@ class KeyboardRootsTest : public QObject {
     void cleanup() {
         HideAllWindows();
         DestroyClosedWindows();
+    }
+
+    // Enter on the type already selected chooses it again, as a click on it does: a student
+    // who comes back to the list need not move away and back to reopen its fields.
+    void enterChoosesTheSelectedType() {
+        MessageRecorder messages;
+        auto* choose = Child<QPushButton>(nm::EXISOSEIS, "Button1");
+        KeyboardDriver entry(nm::EXISOSEIS);
+        QVERIFY(entry.TabTo("ListBox1"));
+        entry.Key(Qt::Key_End);
+        entry.Key(Qt::Key_Home);
+        QVERIFY(entry.Next("Button1"));
+        entry.Press();
+        QVERIFY(!choose->isEnabled());
+        QVERIFY(entry.TabTo("ListBox1"));
+        entry.Key(Qt::Key_Home);
+        QVERIFY(!choose->isEnabled());
+        entry.Key(Qt::Key_Return);
+        QVERIFY(choose->isEnabled());
     }
 
     // One run of each method on x^2 - 2 = 0, typed through the entry window. A row with
