@@ -56,7 +56,7 @@ class ChapterMenu : public QWidget {
                                 const QString& face, std::function<void()> handler);
     int nextButtonY_;
     // Lights a button while the mouse is over it or the keyboard has brought the focus there.
-    void ShowFaceOf(nm::PictureLabel* hot, bool underMouse = false);
+    void ShowFaceOf(nm::PictureLabel* hot, bool underMouse);
 
     std::vector<std::pair<QObject*, ButtonFace>> faces_;
 };

@@ -113,7 +113,7 @@ void PictureLabel::SetKeyboardFocus(bool keyboard) {
 }
 
 void PictureLabel::keyPressEvent(QKeyEvent* event) {
-    if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier) {
+    if (event->modifiers() == Qt::NoModifier) {
         SetKeyboardFocus(true);
         switch (event->key()) {
         case Qt::Key_Return:

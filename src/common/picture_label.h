@@ -25,8 +25,8 @@ class PictureLabel : public QLabel {
 
     // Makes the picture a button for the keyboard too: Tab reaches it, Enter or the space bar
     // clicks it and the arrow keys move to the neighbouring control. Once the keyboard is in use
-    // a frame shows the focus and taking the focus reports a mouse movement, so hover effects
-    // follow the keyboard; a student using the mouse sees neither.
+    // an amber band shows the focus and taking the focus reports a mouse movement, so hover
+    // effects follow the keyboard; a student using the mouse sees neither.
     void SetKeyboardButton();
     // Whether the picture has the focus and shows it (the keyboard brought it there or was used).
     bool ShowsFocus() const { return hasFocus() && keyboardFocus_; }
@@ -53,10 +53,10 @@ class PictureLabel : public QLabel {
     // Renders the picture now when it is on screen, else at its next showing.
     void RenderWhenShown();
     void Render();
-
-    QString picture_;
+    // Whether the focus came by keyboard (or the keyboard was used since); shows or hides it.
     void SetKeyboardFocus(bool keyboard);
 
+    QString picture_;
     bool pressed_ = false;
     bool keyboardFocus_ = false;
     qreal renderedRatio_ = 0;

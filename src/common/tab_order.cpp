@@ -26,13 +26,13 @@ struct Block {
 // Every control that can take the focus is chained, not only those Tab stops at now: a set
 // of radio buttons keeps one Tab stop and moves it to the button last focused, so the others
 // are passed over for the moment but must keep their place for when the stop comes to them.
-bool TakesTab(const QWidget* widget) {
+bool TakesFocus(const QWidget* widget) {
     return widget->focusPolicy() != Qt::NoFocus;
 }
 
 QList<QWidget*> ReadContainer(const QWidget* container);
 
-// The blocks of one container: each control that takes Tab, and each child holding such
+// The blocks of one container: each control that takes the focus, and each child holding such
 // controls (read as a whole). A control's own insides (a grid's viewport) are not looked into.
 std::vector<Block> BlocksOf(const QWidget* container) {
     std::vector<Block> blocks;
@@ -44,7 +44,7 @@ std::vector<Block> BlocksOf(const QWidget* container) {
         // before: it is read as it will stand, its tabs first, then its pages in turn.
         if (auto* tabs = qobject_cast<QTabWidget*>(child)) {
             QList<QWidget*> inner;
-            if (tabs->tabBar()->focusPolicy() != Qt::NoFocus)
+            if (TakesFocus(tabs->tabBar()))
                 inner.append(tabs->tabBar());
             for (int i = 0; i < tabs->count(); ++i)
                 inner += ReadContainer(tabs->widget(i));
@@ -52,9 +52,8 @@ std::vector<Block> BlocksOf(const QWidget* container) {
                 blocks.push_back({child->geometry(), inner});
             continue;
         }
-        // A control that hands its focus to a part of it (a tab widget to its tab bar) is read
-        // through its parts.
-        if (TakesTab(child) && !child->focusProxy()) {
+        // A control that hands its focus on to a part of it is read through its parts.
+        if (TakesFocus(child) && !child->focusProxy()) {
             blocks.push_back({child->geometry(), {child}});
             continue;
         }

@@ -442,10 +442,6 @@ void TForm20::Button1Click() {
         grid->ClearData();
         grid->SetDimensions(n, 1);
     }
-    // A new matrix and its b are typed from their first cells: Tab into a grid must not land
-    // where the last one was left, at its end, from where the next Tab leaves the grid.
-    for (MatrixGrid* grid : {StringGrid1, StringGrid4})
-        grid->setCurrentCell(1, 1, QItemSelectionModel::NoUpdate);
     StringGrid7->SetTexts(IdentityGrid(n));
     UncheckMethods();
     GroupBox2->setEnabled(false);

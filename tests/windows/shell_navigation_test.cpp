@@ -30,15 +30,6 @@ QWidget* Window(const QString& name) {
     return nm::ProgramWindow(name.toLatin1().constData());
 }
 
-QStringList VisibleWindows() {
-    QStringList names;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            names << window->objectName();
-    names.sort();
-    return names;
-}
-
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
     const Qt::MouseButtons held =
         type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
@@ -243,9 +234,9 @@ class ShellNavigationTest : public QObject {
         ASKHSEIS->show();
         ClickOn(Picture(ASKHSEIS, hotArea));
         if (Window(target))
-            QCOMPARE(VisibleWindows(), QStringList{target});
+            QCOMPARE(VisibleWindowNames(), QStringList{target});
         else // a chapter this build does not have yet leaves the menu as it is
-            QCOMPARE(VisibleWindows(), QStringList{"ASKHSEIS"});
+            QCOMPARE(VisibleWindowNames(), QStringList{"ASKHSEIS"});
     }
 
     void releaseAwayFromAPictureCancelsTheClick() {
@@ -253,7 +244,7 @@ class ShellNavigationTest : public QObject {
         nm::PictureLabel* hot = ASKHSEIS->Image2;
         SendMouse(hot, QEvent::MouseButtonPress, hot->rect().center(), Qt::LeftButton);
         SendMouse(hot, QEvent::MouseButtonRelease, QPoint(-20, -20), Qt::LeftButton);
-        QCOMPARE(VisibleWindows(), QStringList{"ASKHSEIS"});
+        QCOMPARE(VisibleWindowNames(), QStringList{"ASKHSEIS"});
     }
 
     void closePictureTerminatesAtOnce() {
@@ -430,9 +421,9 @@ class ShellNavigationTest : public QObject {
         window->show();
         ClickOn(hot);
         if (Window(target))
-            QCOMPARE(VisibleWindows(), QStringList{target});
+            QCOMPARE(VisibleWindowNames(), QStringList{target});
         else // a method this build does not have yet leaves the menu on screen
-            QCOMPARE(VisibleWindows(), QStringList{menu});
+            QCOMPARE(VisibleWindowNames(), QStringList{menu});
     }
 
     void buttonsLightWhileTheMouseRestsOnThem() {
@@ -589,7 +580,7 @@ class ShellNavigationTest : public QObject {
         QCOMPARE(action->shortcut(), key);
         method->show();
         action->trigger();
-        QCOMPARE(VisibleWindows(), QStringList{target});
+        QCOMPARE(VisibleWindowNames(), QStringList{target});
     }
 
     void letterMInsideABisectionFieldReturnsAndClears() {
@@ -604,7 +595,7 @@ class ShellNavigationTest : public QObject {
         QTest::keyClicks(field, QStringLiteral("1,5"));
         QCOMPARE(field->text(), QStringLiteral("1,5"));
         QTest::keyClick(field, Qt::Key_M);
-        QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+        QCOMPARE(VisibleWindowNames(), QStringList{"Form2"});
         QCOMPARE(field->text(), QString());
     }
 

@@ -8,20 +8,12 @@
 #include "app/splash_window.h"
 #include "app/window_set.h"
 #include "support/test_main.h"
+#include "support/window_test_support.h"
 
 // The program's windows and their instances live in one namespace.
 using namespace nm;
 
 namespace {
-
-QStringList VisibleWindows() {
-    QStringList names;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            names << window->objectName();
-    names.sort();
-    return names;
-}
 
 // Fires the splash's timer once the main menu exists but later windows do not yet, as a slow
 // start would, and notes which windows are on screen right after.
@@ -35,7 +27,7 @@ class EarlyTimer : public QObject {
         if (!fired && event->type() == QEvent::Create && ASKHSEIS && !WindowSetComplete()) {
             fired = true;
             QMetaObject::invokeMethod(Form1->Timer1, "timeout");
-            visibleAfter = VisibleWindows();
+            visibleAfter = VisibleWindowNames();
         }
         return false;
     }
@@ -60,7 +52,7 @@ class ShellStartupHandOverTest : public QObject {
         QCOMPARE(early.visibleAfter, QStringList());
         // ... and the main menu appears once they all exist.
         QVERIFY(WindowSetComplete());
-        QCOMPARE(VisibleWindows(), QStringList{"ASKHSEIS"});
+        QCOMPARE(VisibleWindowNames(), QStringList{"ASKHSEIS"});
     }
 };
 

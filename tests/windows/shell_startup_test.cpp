@@ -50,15 +50,6 @@ class CreationRecorder : public QObject {
     }
 };
 
-QStringList VisibleProgramWindows() {
-    QStringList names;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            names << window->objectName();
-    names.sort();
-    return names;
-}
-
 void FireSplashTimer() {
     QVERIFY(QMetaObject::invokeMethod(Form1->Timer1, "timeout"));
 }
@@ -112,7 +103,7 @@ class ShellStartupTest : public QObject {
     }
 
     void onlyTheSplashIsVisibleAfterCreation() {
-        QCOMPARE(VisibleProgramWindows(), QStringList{"Form1"});
+        QCOMPARE(VisibleWindowNames(), QStringList{"Form1"});
         // The main menu's method list starts hidden; its chapter titles do not.
         QVERIFY(ASKHSEIS->Label12->isHidden());
         QVERIFY(!ASKHSEIS->Label1->isHidden());
@@ -135,7 +126,7 @@ class ShellStartupTest : public QObject {
         QVERIFY(Form1->Timer1->isActive());
         FireSplashTimer();
         QVERIFY(Form1->isHidden());
-        QCOMPARE(VisibleProgramWindows(), QStringList{"ASKHSEIS"});
+        QCOMPARE(VisibleWindowNames(), QStringList{"ASKHSEIS"});
         QVERIFY(Form1->Timer1->isActive());
 
         // Later firings find the splash hidden already: nothing is shown or hidden again,
@@ -144,7 +135,7 @@ class ShellStartupTest : public QObject {
         Form2->show();
         FireSplashTimer();
         FireSplashTimer();
-        QCOMPARE(VisibleProgramWindows(), QStringList{"Form2"});
+        QCOMPARE(VisibleWindowNames(), QStringList{"Form2"});
         QVERIFY(Form1->Timer1->isActive());
         Form2->hide();
         Form1->Timer1->stop();

@@ -59,6 +59,15 @@ QStringList GridColumn(const nm::MatrixGrid* grid, int column) {
     return texts;
 }
 
+QStringList VisibleWindowNames() {
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << window->objectName();
+    names.sort();
+    return names;
+}
+
 void HideAllWindows() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())

@@ -54,6 +54,9 @@ template <class T> T* Child(QWidget* window, const char* name) {
 QList<QStringList> GridRows(const nm::MatrixGrid* grid);
 QStringList GridColumn(const nm::MatrixGrid* grid, int column = 1);
 
+// The objectNames of the windows on the screen, sorted.
+QStringList VisibleWindowNames();
+
 // Hides every window of the program, so that a test starts with none on the screen.
 void HideAllWindows();
 
