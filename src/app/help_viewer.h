@@ -2,12 +2,16 @@
 // The help viewer: one page of the help folder at a time.
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QShortcut;
 
 namespace nm {
 
@@ -20,8 +24,20 @@ class HelpBrowser : public QTextBrowser {
     void SetFolder(const QString& folder) { folder_ = folder; }
     QVariant loadResource(int type, const QUrl& name) override;
 
+    // Table cells short enough to hold a number are kept on one line: a narrow window would
+    // otherwise break 0,499999999999999 after its comma or in the middle of its digits.
+    static QString KeepNumbersWhole(const QString& html);
+
   private:
     QString folder_;
+};
+
+// One page that a search over all pages found.
+struct HelpSearchHit {
+    QString page;    // file name within the help folder
+    QString title;   // the page's title
+    int count = 0;   // how often the text occurs
+    QString excerpt; // plain text around the first occurrence
 };
 
 class TForm26 : public QWidget {
@@ -32,7 +48,29 @@ class TForm26 : public QWidget {
     HelpBrowser* WebBrowser1;
     QLineEdit* Edit1; // hidden: the page the next show navigates to
 
+    // The search bar above the page: Ctrl+F puts the cursor in FindEdit; Enter looks in the
+    // open page, or over all pages when the contents page is open.
+    QLineEdit* FindEdit;
+    QPushButton* FindPrevious;
+    QPushButton* FindNext;
+    QPushButton* FindAll;
+    QLabel* FindStatus;
+    QShortcut* FindShortcut;
+
     void FormShow();
+
+    // Moves the selection to the next (or previous) occurrence of the search text in the open
+    // page, going round at its end; false when the page does not hold it.
+    bool FindInPage(bool backward = false);
+    // Shows the list of pages holding the search text, each a link to its page.
+    void FindInAllPages();
+
+    // The search text as a pattern that ignores case, accents and the final sigma, and takes
+    // any run of blanks for one: "μεθοδος" finds "Μέθοδος".
+    static QRegularExpression SearchPattern(const QString& text);
+    // The pages of the folder holding the pattern, most occurrences first.
+    static QList<HelpSearchHit> SearchPages(const QString& folder,
+                                            const QRegularExpression& pattern);
 
     // The folder the pages come from, for this program (HelpFolderFor its own folder).
     static QString HelpFolder();
@@ -51,6 +89,11 @@ class TForm26 : public QWidget {
   private:
     void ShowNotice(const QString& heading, const QString& text);
     void FollowLink(const QUrl& link);
+    void FindEntered();
+    void UpdateFindHint();
+    bool ContentsShown() const;
+
+    bool resultsShown_ = false; // the page on show is the list of a search over all pages
 };
 
 // Hides the viewer, writes the page name into its hidden field and shows it again, so that

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help viewer's page choice, where it finds the help folder and its guard of that folder, and
-// the About window.
+// The help viewer's page choice, where it finds the help folder and its guard of that folder, its
+// search, its tables of numbers, and the About window.
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
+
+#include <memory>
 
 #include "app/about_window.h"
 #include "app/help_viewer.h"
@@ -37,6 +41,44 @@ QString HelpFile(const QString& page) {
 
 QAction* ActionNamed(QWidget* window, const char* name) {
     return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Ctrl+F, the text, Enter: as the student searches.
+void Search(const QString& text) {
+    QTest::keyClick(Form26, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(Form26->FindEdit->hasFocus());
+    QTest::keyClicks(Form26->FindEdit, text);
+    QTest::keyClick(Form26->FindEdit, Qt::Key_Return);
+}
+
+bool PartOfNumber(QChar c) {
+    return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('E') || c == QLatin1Char('-') ||
+           c == QChar(0x2212);
+}
+
+// Every place where the page, laid out that wide, ends a line inside a number, as
+// "before|after".
+QStringList NumbersBrokenAcrossLines(const QTextDocument& shown, qreal width) {
+    std::unique_ptr<QTextDocument> document(shown.clone());
+    document->setTextWidth(width);
+    document->size(); // lays the whole page out
+    QStringList broken;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int k = 0; k + 1 < layout->lineCount(); ++k) {
+            const QTextLine line = layout->lineAt(k);
+            const int end = line.textStart() + line.textLength();
+            if (end <= 0 || end >= text.size())
+                continue;
+            const QChar before = text.at(end - 1);
+            const QChar after = text.at(end);
+            if (PartOfNumber(before) && (after.isDigit() || after == QLatin1Char(',')))
+                broken << text.mid(std::max(0, end - 10), 10) + QLatin1Char('|') +
+                              text.mid(end, 10);
+        }
+    }
+    return broken;
 }
 
 } // namespace
@@ -226,6 +268,86 @@ class HelpViewerTest : public QObject {
         OpenHelpPage(QStringLiteral("usage_of_secant_method.htm"));
         QVERIFY(Form26->isVisible());
         QCOMPARE(ShownFile(), HelpFile(QStringLiteral("usage_of_secant_method.htm")));
+    }
+
+    // ---- Search ------------------------------------------------------------------------
+
+    // Enter finds the text in the open page whatever its capitals and accents, and goes round
+    // to the first occurrence after the last.
+    void searchFindsTextInTheOpenPage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("as written") << "Bolzano"
+                                    << "Bolzano"
+                                    << "1 εμφάνιση στη σελίδα";
+        QTest::newRow("capitals without accents, blanks doubled") << "ΘΕΩΡΗΜΑ  ΤΟΥ"
+                                                                  << "θεώρημα του"
+                                                                  << "1 εμφάνιση στη σελίδα";
+        QTest::newRow("absent") << "τετραγωνική καμπύλη"
+                                << ""
+                                << "Δεν βρέθηκε στη σελίδα";
+    }
+
+    void searchFindsTextInTheOpenPage() {
+        QFETCH(QString, typed);
+        QFETCH(QString, selected);
+        QFETCH(QString, status);
+        OpenHelpPage(QStringLiteral("description_of_bisect_method.htm"));
+        Form26->FindEdit->clear();
+        Search(typed);
+        QCOMPARE(Form26->WebBrowser1->textCursor().selectedText(), selected);
+        QCOMPARE(Form26->FindStatus->text(), status);
+        QTest::keyClick(Form26->FindEdit, Qt::Key_Return); // round to the same one
+        QCOMPARE(Form26->WebBrowser1->textCursor().selectedText(), selected);
+        QCOMPARE(ShownFile(), HelpFile(QStringLiteral("description_of_bisect_method.htm")));
+    }
+
+    // From the contents, Enter lists every page holding the text; a page opened from the list
+    // shows the text selected.
+    void searchOverAllPagesFromTheContents() {
+        OpenHelpPage(QStringLiteral("index.htm"));
+        Form26->FindEdit->clear();
+        Search(QStringLiteral("cholesky"));
+        const QList<HelpSearchHit> hits = TForm26::SearchPages(
+            TForm26::HelpFolder(), TForm26::SearchPattern(QStringLiteral("cholesky")));
+        QVERIFY(hits.size() >= 2);
+        const QString shown = Form26->WebBrowser1->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("«cholesky»")));
+        QStringList pages;
+        for (const HelpSearchHit& hit : hits) {
+            QVERIFY(shown.contains(hit.title));
+            pages << hit.page;
+        }
+        QVERIFY(pages.contains(QStringLiteral("description_of_cholesky_lu_factorization.htm")));
+        QVERIFY(pages.contains(QStringLiteral("usage_of_cholesky_lu_factorization.htm")));
+        QVERIFY(!pages.contains(QStringLiteral("description_of_bisect_method.htm")));
+
+        Q_EMIT Form26->WebBrowser1->anchorClicked(QUrl::fromLocalFile(HelpFile(hits.first().page)));
+        QCOMPARE(ShownFile(), HelpFile(hits.first().page));
+        QCOMPARE(Form26->WebBrowser1->textCursor().selectedText().toLower(),
+                 QStringLiteral("cholesky"));
+    }
+
+    // However narrow the window, a number in a table stays on one line.
+    void tablesNeverBreakANumber_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("900 pixels") << 900;
+        QTest::newRow("designed width") << 1232;
+    }
+
+    void tablesNeverBreakANumber() {
+        QFETCH(int, width);
+        const QStringList pages =
+            QDir(TForm26::HelpFolder()).entryList({QStringLiteral("*.htm")}, QDir::Files);
+        QVERIFY(pages.size() >= 47);
+        for (const QString& page : pages) {
+            OpenHelpPage(page);
+            const QStringList broken =
+                NumbersBrokenAcrossLines(*Form26->WebBrowser1->document(), width);
+            QVERIFY2(broken.isEmpty(),
+                     qPrintable(page + QLatin1String(": ") + broken.join(QLatin1String("; "))));
+        }
     }
 
     // ---- About ---------------------------------------------------------------------------
