@@ -6,8 +6,8 @@
 
 1. Every link, picture and style sheet a page names exists, and every anchor a link names
    (page.htm#name or #name) is defined in its page (<a name="..."> or id="...").
-2. Every page named in the program's sources ("....htm") exists and is installed (listed in
-   resources/CMakeLists.txt), and every page of the folder is installed.
+2. Every page named in the program's sources ("....htm") exists, and every page of the folder
+   and every file a page uses is installed (listed in resources/CMakeLists.txt).
 3. Every Greek word of the pages' text is known to hunspell's Greek dictionary (el_GR) or to the
    word list scripts/help-words.txt (the program's own texts, names and technical terms).
 
@@ -99,13 +99,19 @@ def check_window_pages(pages, problems):
                 with open(os.path.join(folder, file), encoding="utf-8") as f:
                     named.update(re.findall(r'"([A-Za-z0-9_./-]+\.htm)"', f.read()))
     with open(os.path.join(ROOT, "resources", "CMakeLists.txt"), encoding="utf-8") as f:
-        installed = set(re.findall(r"^\s*([A-Za-z0-9_.-]+\.htm)\s*$", f.read(), re.M))
+        installed = set(re.findall(r"^\s*([A-Za-z0-9_.-]+\.(?:htm|css|svg|png))\s*$", f.read(), re.M))
     for page in sorted(named):
         if page not in pages:
             problems.append(f"the program opens {page}, which the help folder lacks")
-    for page in sorted(pages):
-        if page not in installed:
-            problems.append(f"{page} is not listed in resources/CMakeLists.txt")
+    used = set(pages)
+    for page in pages.values():
+        for _, value in page.references:
+            url = urllib.parse.urlsplit(value)
+            if not url.scheme and url.path:
+                used.add(urllib.parse.unquote(url.path))
+    for file in sorted(used):
+        if file not in installed:
+            problems.append(f"{file} is not listed in resources/CMakeLists.txt")
     if not named:
         problems.append("no page name found in the sources")
 

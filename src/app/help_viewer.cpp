@@ -80,12 +80,12 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
         url = source().resolved(name);
     if (!url.isLocalFile() || folder_.isEmpty() || !InsideFolder(folder_, url.toLocalFile()))
         return {};
-    const QVariant data = QTextBrowser::loadResource(type, url);
-    if (type != QTextDocument::HtmlResource || !data.isValid())
-        return data;
-    const QString html = data.typeId() == QMetaType::QString
-                             ? data.toString()
-                             : QString::fromUtf8(data.toByteArray());
+    const QVariant loaded = QTextBrowser::loadResource(type, url);
+    if (type != QTextDocument::HtmlResource || !loaded.isValid())
+        return loaded;
+    const QString html = loaded.typeId() == QMetaType::QString
+                             ? loaded.toString()
+                             : QString::fromUtf8(loaded.toByteArray());
     return KeepNumbersWhole(html);
 }
 
