@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QtTest>
 
 #include <memory>
@@ -45,9 +47,12 @@ QAction* ActionNamed(QWidget* window, const char* name) {
 
 // Ctrl+F, the text, Enter: as the student searches.
 void Search(const QString& text) {
+    Form26->activateWindow();
+    QApplication::setActiveWindow(Form26);
+    QVERIFY(QTest::qWaitForWindowActive(Form26));
     QTest::keyClick(Form26, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(Form26->FindEdit->hasFocus());
-    QTest::keyClicks(Form26->FindEdit, text);
+    Form26->FindEdit->insert(text); // over the selected old text, as typing does
     QTest::keyClick(Form26->FindEdit, Qt::Key_Return);
 }
 
@@ -56,9 +61,11 @@ bool PartOfNumber(QChar c) {
            c == QChar(0x2212);
 }
 
-// Every place where the page, laid out that wide, ends a line inside a number, as
+// Every place where the page, laid out that wide, ends a line inside a number of a table of
+// numbers (a cell of a few words at most, not the explanations of a table of messages), as
 // "before|after".
 QStringList NumbersBrokenAcrossLines(const QTextDocument& shown, qreal width) {
+    constexpr int kNumberCell = 40;
     std::unique_ptr<QTextDocument> document(shown.clone());
     document->setTextWidth(width);
     document->size(); // lays the whole page out
@@ -66,6 +73,8 @@ QStringList NumbersBrokenAcrossLines(const QTextDocument& shown, qreal width) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         const QString text = block.text();
+        if (!QTextCursor(block).currentTable() || text.trimmed().size() > kNumberCell)
+            continue;
         for (int k = 0; k + 1 < layout->lineCount(); ++k) {
             const QTextLine line = layout->lineAt(k);
             const int end = line.textStart() + line.textLength();
