@@ -60,10 +60,35 @@ QString PageTitle(const QString& html, const QString& fallback) {
     return match.hasMatch() ? match.captured(1).trimmed() : fallback;
 }
 
+// The text a page shows, from its HTML alone: a document built from it would load the page's
+// pictures and style sheet, from wherever the program was started.
 QString PlainTextOf(const QString& html) {
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
+    static const QRegularExpression head(QStringLiteral("<head>.*</head>"),
+                                         QRegularExpression::DotMatchesEverythingOption |
+                                             QRegularExpression::CaseInsensitiveOption);
+    // Block tags part words; inline ones (<i>, <sub>, <b>) sit inside them.
+    static const QRegularExpression block(
+        QStringLiteral("</?(p|br|li|td|tr|th|h[1-6]|table|div|ol|ul)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression number(QStringLiteral("&#(x?)([0-9a-fA-F]+);"));
+    QString text = html;
+    text.remove(head).replace(block, QStringLiteral(" ")).remove(tag);
+    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""));
+    QString decoded;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        decoded += QStringView(text).mid(done, m.capturedStart() - done);
+        decoded += QChar(m.captured(2).toUInt(nullptr, m.captured(1).isEmpty() ? 10 : 16));
+        done = m.capturedEnd();
+    }
+    decoded += QStringView(text).mid(done);
+    decoded.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return decoded.simplified();
 }
 
 } // namespace
