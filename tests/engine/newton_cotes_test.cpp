@@ -244,17 +244,16 @@ TEST_P(LargestCountTest, CountsItsNodesWithoutOverflow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, LargestCountTest,
-    ::testing::Values(
-        LargestCountCase{"TrapezoidSum", CompositeRule::Trapezoid,
-                         PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
-        LargestCountCase{"SimpsonSum", CompositeRule::Simpson,
-                         PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
-        LargestCountCase{"TrapezoidDomainRule", CompositeRule::Trapezoid,
-                         PlainPanel(4, "1", "2", "2147483647")},
-        LargestCountCase{"SimpsonDomainRule", CompositeRule::Simpson,
-                         PiPanel(5, {"0", "1", "1", "2"}, "2147483647")},
-        LargestCountCase{"PlainSum", CompositeRule::Simpson,
-                         PlainPanel(3, "0", "1", "2147483647", {"1", "1", "1"})}),
+    ::testing::Values(LargestCountCase{"TrapezoidSum", CompositeRule::Trapezoid,
+                                       PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
+                      LargestCountCase{"SimpsonSum", CompositeRule::Simpson,
+                                       PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
+                      LargestCountCase{"TrapezoidDomainRule", CompositeRule::Trapezoid,
+                                       PlainPanel(4, "1", "2", "2147483647")},
+                      LargestCountCase{"SimpsonDomainRule", CompositeRule::Simpson,
+                                       PiPanel(5, {"0", "1", "1", "2"}, "2147483647")},
+                      LargestCountCase{"PlainSum", CompositeRule::Simpson,
+                                       PlainPanel(3, "0", "1", "2147483647", {"1", "1", "1"})}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
