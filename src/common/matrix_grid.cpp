@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "common/controls.h"
+#include "common/engine/text_grid.h"
+#include "common/message_box.h"
 
 namespace nm {
 namespace {
@@ -164,6 +166,9 @@ void MatrixGrid::SetDimensions(int rows, int columns) {
     const ProgramWrite write(programWrite_);
     setRowCount(rows + headerSpan_);
     setColumnCount(columns + headerSpan_);
+    written_.resize(static_cast<std::size_t>(rows));
+    for (auto& row : written_)
+        row.resize(static_cast<std::size_t>(columns), false);
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
             if (item(r, c) == nullptr)
@@ -208,7 +213,10 @@ void MatrixGrid::SetText(int row, int column, const QString& text) {
         return;
     }
     QTableWidgetItem* cell = DataItem(row, column);
-    if (cell == nullptr || cell->text() == text)
+    if (cell == nullptr)
+        return;
+    MarkWritten(row, column, true);
+    if (cell->text() == text)
         return;
     const ProgramWrite write(programWrite_);
     cell->setText(text);
@@ -246,6 +254,7 @@ void MatrixGrid::SetTexts(const std::vector<std::vector<std::string>>& rows) {
                                      ? QString::fromStdString(rows[rowIndex][index])
                                      : QString();
             QTableWidgetItem* cell = DataItem(r, c);
+            MarkWritten(r, c, true);
             if (cell->text() == text)
                 continue;
             cell->setText(text);
@@ -277,11 +286,30 @@ void MatrixGrid::SetColumnTexts(const std::vector<std::string>& texts) {
     SetTexts(rows);
 }
 
+void MatrixGrid::MarkWritten(int row, int column, bool byProgram) {
+    if (row < 1 || column < 1 || row > static_cast<int>(written_.size()))
+        return;
+    auto& cells = written_[static_cast<std::size_t>(row - 1)];
+    if (column <= static_cast<int>(cells.size()))
+        cells[static_cast<std::size_t>(column - 1)] = byProgram;
+}
+
+bool MatrixGrid::WrittenByProgram(int row, int column) const {
+    return nm::WrittenByProgram(written_, static_cast<std::size_t>(row - 1),
+                                static_cast<std::size_t>(column - 1));
+}
+
+std::vector<std::vector<bool>> MatrixGrid::WrittenCells() const {
+    return written_;
+}
+
 void MatrixGrid::ClearData() {
     const ProgramWrite write(programWrite_);
     for (int r = 1; r <= DataRows(); ++r) {
-        for (int c = 1; c <= DataColumns(); ++c)
+        for (int c = 1; c <= DataColumns(); ++c) {
             DataItem(r, c)->setText(QString());
+            MarkWritten(r, c, false);
+        }
     }
     FitColumns();
     // An emptied grid waits for a new matrix, typed from its first cell.
@@ -481,8 +509,10 @@ void MatrixGrid::OnItemChanged(QTableWidgetItem* changed) {
     if (programWrite_)
         return;
     FitColumn(changed->column());
-    if (changed->row() >= headerSpan_ && changed->column() >= headerSpan_)
+    if (changed->row() >= headerSpan_ && changed->column() >= headerSpan_) {
+        MarkWritten(changed->row() + 1 - headerSpan_, changed->column() + 1 - headerSpan_, false);
         Q_EMIT CellEdited(changed->row() + 1 - headerSpan_, changed->column() + 1 - headerSpan_);
+    }
 }
 
 void MatrixGrid::CopySelection() {
@@ -518,6 +548,7 @@ void MatrixGrid::ApplyUserTexts(int firstRow, int firstColumn, const QList<QStri
                 if (cell->text() == block[i][j])
                     continue;
                 cell->setText(block[i][j]);
+                MarkWritten(firstRow + i, firstColumn + j, false);
                 changed.append({firstRow + i, firstColumn + j});
             }
         }
@@ -529,6 +560,7 @@ void MatrixGrid::ApplyUserTexts(int firstRow, int firstColumn, const QList<QStri
         QTableWidgetSelectionRange(firstRow - 1 + headerSpan_, firstColumn - 1 + headerSpan_,
                                    lastRow - 1 + headerSpan_, lastColumn - 1 + headerSpan_),
         true);
+    const OneMessagePerAction oneAnswer;
     for (const auto& [row, column] : changed)
         Q_EMIT CellEdited(row, column);
 }

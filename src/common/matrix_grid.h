@@ -50,6 +50,11 @@ class MatrixGrid : public QTableWidget {
     std::vector<std::string> ColumnTexts(int column = 1) const;
     void SetColumnTexts(const std::vector<std::string>& texts);
 
+    // Which data cells the program wrote (SetText, SetTexts) rather than the user typed, pasted
+    // or cleared, in the shape of Texts(): a window may accept the program's own forms in them.
+    bool WrittenByProgram(int row, int column) const;
+    std::vector<std::vector<bool>> WrittenCells() const;
+
     // Empties every data cell; headers and size stay.
     void ClearData();
 
@@ -103,8 +108,12 @@ class MatrixGrid : public QTableWidget {
     // The selected rectangle in data coordinates (x the column, y the row), empty if none.
     QRect SelectedCells() const;
 
+    void MarkWritten(int row, int column, bool byProgram);
+
     int headerSpan_;
     QString caption_;
+    // By data row and column from 0, kept in step with the grid's size.
+    std::vector<std::vector<bool>> written_;
     bool editable_ = true;
     bool programWrite_ = false;
     QAction* copyAction_;

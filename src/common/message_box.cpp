@@ -18,6 +18,17 @@ std::function<void()>& CurrentTerminateHandler() {
     return handler;
 }
 
+// Actions in progress that show one message at most, and whether it has been shown.
+struct ActionMessages {
+    int open = 0;
+    bool shown = false;
+};
+
+ActionMessages& CurrentAction() {
+    static ActionMessages action;
+    return action;
+}
+
 QMessageBox::Icon ToQt(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -40,7 +51,23 @@ QString ApplicationTitle() {
     return QStringLiteral("Αριθμητικές μέθοδοι");
 }
 
+OneMessagePerAction::OneMessagePerAction() {
+    ActionMessages& action = CurrentAction();
+    if (action.open++ == 0)
+        action.shown = false;
+}
+
+OneMessagePerAction::~OneMessagePerAction() {
+    --CurrentAction().open;
+}
+
 void ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
+    ActionMessages& action = CurrentAction();
+    if (action.open > 0) {
+        if (action.shown)
+            return;
+        action.shown = true;
+    }
     if (const auto& handler = CurrentMessageHandler()) {
         handler(text, title, icon);
         return;

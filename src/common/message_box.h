@@ -21,6 +21,17 @@ void ShowMessage(const QString& text, const QString& title, MessageIcon icon);
 // An empty handler restores the real message box.
 void SetMessageHandler(MessageHandler handler);
 
+// While one lives, only the first message of the action it covers is shown; the rest are
+// dropped. A paste changes many cells at once and each change is checked on its own, but a
+// student asked for one thing and gets one answer, not a box for every cell.
+class OneMessagePerAction {
+  public:
+    OneMessagePerAction();
+    ~OneMessagePerAction();
+    OneMessagePerAction(const OneMessagePerAction&) = delete;
+    OneMessagePerAction& operator=(const OneMessagePerAction&) = delete;
+};
+
 // The standard error report of a failed handler: the fault's text with a full stop, the
 // application's name as title, the error icon.
 void ShowErrorReport(const std::exception& error);

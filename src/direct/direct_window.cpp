@@ -453,10 +453,11 @@ void TForm20::StringGrid1SetEditText() {
     if (n_ == 0)
         return;
     const TextGrid a = StringGrid1->Texts();
-    if (MatrixComplete(a)) {
+    const WrittenCells written = StringGrid1->WrittenCells();
+    if (MatrixComplete(a, written)) {
         GroupBox2->setEnabled(true);
         RadioButton3->setEnabled(SymmetricTexts(a));
-        if (TridiagonalTest(a)) {
+        if (TridiagonalTest(a, written)) {
             RadioButton4->setEnabled(true);
             if (!noticeShown && Form32 != nullptr) {
                 noticeShown = true;
@@ -612,7 +613,7 @@ void TForm20::Button2Click() {
     savedFactors_ = FractionState{};
 
     DirectGrids g = ReadGrids();
-    if (!MatrixComplete(g.a)) {
+    if (!MatrixComplete(g.a, StringGrid1->WrittenCells())) {
         Show(kWrongData);
         DisableRunButton();
         return;
@@ -677,6 +678,12 @@ void TForm20::Button2Click() {
 void TForm20::Button3Click() {
     if (n_ == 0)
         return;
+    // Factors a run left unfinished solve nothing: the solution stays empty and says why.
+    if (const std::optional<DirectMessage> refusal = UnfinishedRunRefusal(run_)) {
+        StringGrid5->ClearData();
+        Show(*refusal);
+        return;
+    }
     DirectGrids g = ReadGrids();
     savedFactors_.shown = fractionsShown;
     const DirectMethod method =
@@ -740,7 +747,7 @@ void TForm20::TakePivotedMatrix(const TextGrid& exchanged, const TextGrid& permu
     StringGrid2->SetTexts(permutation);
     // The methods A' allows are offered anew; the copy is no edit, so no notice comes.
     RadioButton3->setEnabled(SymmetricTexts(exchanged));
-    RadioButton4->setEnabled(TridiagonalTest(exchanged));
+    RadioButton4->setEnabled(TridiagonalTest(exchanged, StringGrid1->WrittenCells()));
 }
 
 void TForm20::OfferTridiagonalMethod() {

@@ -255,7 +255,8 @@ TEST(DirectFaults, AnUnreadableCellStopsTheStepAndKeepsWhatWasWritten) {
     try {
         std::rethrow_exception(r.presses[0].fault);
     } catch (const nm::ConversionError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + huge + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(error.what()),
+                  "'" + huge.substr(0, 40) + "\u2026' is not a valid floating point value");
     }
     EXPECT_EQ(r.g.l, (TextGrid{{"1", "0"}, {"2", "1"}}));
     EXPECT_EQ(r.g.u, (TextGrid{{"2", "1"}, {"0", huge}}));
@@ -383,6 +384,141 @@ TEST(StepRun, EndedFactorisationTakesNoFurtherStep) {
     EXPECT_TRUE(again.messages.empty());
     EXPECT_EQ(r.g.l, l);
     EXPECT_EQ(first.messages, std::vector<DirectMessage>{nm::kDoolittleFirstZeroDivisor});
+}
+
+} // namespace
+
+namespace {
+
+struct WrittenCase {
+    const char* name;
+    TextGrid a;
+    nm::WrittenCells written;
+    bool complete;
+};
+
+class WrittenCellsTest : public testing::TestWithParam<WrittenCase> {};
+
+// What the program wrote reads back in its own exponent form; what a student types keeps the
+// typing check, exponent or not.
+TEST_P(WrittenCellsTest, ProgramFormsPassOnlyInTheCellsItWrote) {
+    EXPECT_EQ(nm::MatrixComplete(GetParam().a, GetParam().written), GetParam().complete);
+}
+
+const nm::WrittenCells kAllWritten{{true, true}, {true, true}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, WrittenCellsTest,
+    testing::Values(
+        WrittenCase{"WrittenExponentForm", {{"1", "1"}, {"1E-5", "1"}}, kAllWritten, true},
+        WrittenCase{"WrittenLargeExponent", {{"1E15", "1"}, {"1", "2"}}, kAllWritten, true},
+        WrittenCase{"TypedExponentForm", {{"1", "1"}, {"1E-5", "1"}}, {}, false},
+        WrittenCase{"TypedBesideWritten",
+                    {{"1", "1"}, {"1E-5", "1"}},
+                    {{true, true}, {false, true}},
+                    false},
+        WrittenCase{
+            "WrittenButNotTheProgramsForm", {{"1", "1"}, {"1e-5", "1"}}, kAllWritten, false},
+        WrittenCase{"WrittenEmpty", {{"1", ""}, {"1", "1"}}, kAllWritten, false},
+        WrittenCase{"WrittenPlainDecimals", {{"0,5", "-2"}, {"3", "1"}}, kAllWritten, true}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+struct PivotedCase {
+    const char* name;
+    TextGrid a;
+    TextGrid exchanged;
+    std::string determinant;
+};
+
+class PivotedGaussTest : public testing::TestWithParam<PivotedCase> {};
+
+// The textbook reasons for pivoting: A' holds values only the exponent form shows, and Gauss
+// runs on A' as the pivoting window hands it over.
+TEST_P(PivotedGaussTest, RunsOnTheExchangedMatrix) {
+    const nm::PivotResult pivoted = nm::PartialPivoting(GetParam().a);
+    ASSERT_EQ(pivoted.exchanged, GetParam().exchanged);
+    const nm::WrittenCells written(2, std::vector<bool>(2, true));
+    ASSERT_TRUE(nm::MatrixComplete(pivoted.exchanged, written));
+    const PressedRun r = RunMethod(DirectMethod::Gauss, pivoted.exchanged, false);
+    ASSERT_EQ(r.presses.size(), 1U);
+    EXPECT_FALSE(r.presses[0].fault);
+    EXPECT_TRUE(r.run.completed);
+    EXPECT_EQ(r.g.determinant, GetParam().determinant);
+    EXPECT_EQ(nm::UnfinishedRunRefusal(r.run), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrices, PivotedGaussTest,
+                         testing::Values(PivotedCase{"SmallPivot",
+                                                     {{"0,00001", "1"}, {"1", "1"}},
+                                                     {{"1", "1"}, {"1E-5", "1"}},
+                                                     "0,99999"},
+                                         PivotedCase{"LargeEntryBelow",
+                                                     {{"1", "2"}, {"1000000000000000", "1"}},
+                                                     {{"1E15", "1"}, {"1", "2"}},
+                                                     "2E15"}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+struct FailedRunCase {
+    const char* name;
+    DirectMethod method;
+    TextGrid a;
+    bool stepMode;
+    DirectMessage refusal;
+};
+
+class FailedRunTest : public testing::TestWithParam<FailedRunCase> {};
+
+// A run that failed leaves no factors to solve with, and no half-computed inverse to read.
+TEST_P(FailedRunTest, LeavesNothingToSolveWithAndNoInverse) {
+    const FailedRunCase& c = GetParam();
+    const PressedRun r = RunMethod(c.method, c.a, c.stepMode);
+    EXPECT_EQ(nm::UnfinishedRunRefusal(r.run), c.refusal);
+    EXPECT_EQ(r.g.inverse, nm::EmptyGrid(r.g.Size()));
+    EXPECT_EQ(r.g.x, nm::TextColumn(static_cast<std::size_t>(r.g.Size())));
+}
+
+// M about 1,8E308 as digits does not convert; 10³⁰⁸ does, and M + M overflows.
+const std::string kLarge = "1" + std::string(308, '0');
+// 10⁻³⁰⁹ typed as a decimal: a non-zero determinant whose inverse overflows.
+const std::string kTiny = "0," + std::string(308, '0') + "1";
+
+INSTANTIATE_TEST_SUITE_P(Runs, FailedRunTest,
+                         testing::Values(FailedRunCase{"GaussOverflow",
+                                                       DirectMethod::Gauss,
+                                                       {{kLarge, kLarge}, {"-" + kLarge, kLarge}},
+                                                       false,
+                                                       nm::kSolveUnfinished},
+                                         FailedRunCase{"GaussOverflowByStep",
+                                                       DirectMethod::Gauss,
+                                                       {{kLarge, kLarge}, {"-" + kLarge, kLarge}},
+                                                       true,
+                                                       nm::kSolveUnfinished},
+                                         FailedRunCase{"DoolittleOverflowInTheInverse",
+                                                       DirectMethod::Doolittle,
+                                                       {{kTiny, "0"}, {"0", "1"}},
+                                                       false,
+                                                       nm::kSolveUnfinished},
+                                         FailedRunCase{"GaussZeroPivot",
+                                                       DirectMethod::Gauss,
+                                                       {{"0", "1"}, {"1", "1"}},
+                                                       false,
+                                                       nm::kSolveImpossible},
+                                         FailedRunCase{"DoolittleZeroDivisor",
+                                                       DirectMethod::Doolittle,
+                                                       {{"0", "1"}, {"1", "1"}},
+                                                       false,
+                                                       nm::kSolveUnfinished},
+                                         FailedRunCase{"CholeskyNotPositiveDefinite",
+                                                       DirectMethod::Cholesky,
+                                                       {{"1", "2"}, {"2", "1"}},
+                                                       false,
+                                                       nm::kSolveUnfinished}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(FailedRun, APreparedRunHasNothingToSolveWithYet) {
+    nm::DirectGrids g = GridsFor({{"2", "1"}, {"1", "3"}});
+    const nm::FactorRun run = nm::PrepareRun(DirectMethod::Doolittle, g);
+    EXPECT_EQ(nm::UnfinishedRunRefusal(run), nm::kSolveUnfinished);
 }
 
 } // namespace

@@ -219,4 +219,41 @@ TEST(CompositeRule, CanBeAbandoned) {
     EXPECT_TRUE(run.text.empty());
 }
 
+struct LargestCountCase {
+    const char* name;
+    CompositeRule rule;
+    PanelFields fields;
+};
+
+class LargestCountTest : public ::testing::TestWithParam<LargestCountCase> {};
+
+// n = 2³¹ − 1 is a count the field takes: its n + 1 nodes are counted without overflow, in the
+// domain rule (integrands 2, 4, 5) and in the sum, and the progress stays within 0 … 1.
+TEST_P(LargestCountTest, CountsItsNodesWithoutOverflow) {
+    std::vector<double> progress;
+    const CompositeRun run =
+        RunCompositeRule(GetParam().rule, GetParam().fields, {}, [&progress](double done) {
+            progress.push_back(done);
+            return false;
+        });
+    EXPECT_TRUE(run.abandoned);
+    ASSERT_EQ(progress.size(), 1U);
+    EXPECT_GE(progress[0], 0.0);
+    EXPECT_LE(progress[0], 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, LargestCountTest,
+    ::testing::Values(LargestCountCase{"TrapezoidSum", CompositeRule::Trapezoid,
+                                       PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
+                      LargestCountCase{"SimpsonSum", CompositeRule::Simpson,
+                                       PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
+                      LargestCountCase{"TrapezoidDomainRule", CompositeRule::Trapezoid,
+                                       PlainPanel(4, "1", "2", "2147483647")},
+                      LargestCountCase{"SimpsonDomainRule", CompositeRule::Simpson,
+                                       PiPanel(5, {"0", "1", "1", "2"}, "2147483647")},
+                      LargestCountCase{"PlainSum", CompositeRule::Simpson,
+                                       PlainPanel(3, "0", "1", "2147483647", {"1", "1", "1"})}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 } // namespace

@@ -144,12 +144,18 @@ TEST(ParseFloat, RefusesWithTheExactText) {
 
 namespace {
 
+// A message quotes at most the first 40 characters of a text (these are all one byte each).
+std::string QuotedAscii(const std::string& text) {
+    return text.size() <= 40 ? text : text.substr(0, 40) + "\u2026";
+}
+
 void ExpectOutOfRange(const std::string& text) {
     try {
         ParseFloat(text);
         ADD_FAILURE() << "accepted " << text.substr(0, 40);
     } catch (const ConversionError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + QuotedAscii(text) + "' is not a valid floating point value");
     }
 }
 
@@ -241,6 +247,83 @@ TEST(ParseInt, DigitsWithinThirtyTwoBits) {
         }
     }
 }
+
+struct QuoteCase {
+    const char* name;
+    std::string text;
+    std::string quoted;
+};
+
+class QuotedTextTest : public ::testing::TestWithParam<QuoteCase> {};
+
+// A pasted text of a hundred thousand digits must not make a box wider than the screen.
+TEST_P(QuotedTextTest, KeepsAtMostFortyCharacters) {
+    EXPECT_EQ(QuotedText(GetParam().text), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuotedTextTest,
+    ::testing::Values(QuoteCase{"Short", "1,5x", "1,5x"}, QuoteCase{"Empty", "", ""},
+                      QuoteCase{"FortyCharacters", std::string(40, '9'), std::string(40, '9')},
+                      QuoteCase{"FortyOne", std::string(41, '9'), std::string(40, '9') + "\u2026"},
+                      QuoteCase{"HundredThousandDigits", std::string(100000, '9'),
+                                std::string(40, '9') + "\u2026"},
+                      // Two bytes a letter: the cut falls between letters, never inside one.
+                      QuoteCase{"GreekLetters",
+                                [] {
+                                    std::string alphas;
+                                    for (int i = 0; i < 45; ++i)
+                                        alphas += "\u03B1";
+                                    return alphas;
+                                }(),
+                                [] {
+                                    std::string alphas;
+                                    for (int i = 0; i < 40; ++i)
+                                        alphas += "\u03B1";
+                                    return alphas + "\u2026";
+                                }()}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST(ConversionMessages, QuoteAHugeTextShortened) {
+    const std::string huge(100000, '9');
+    const std::string quoted = "'" + std::string(40, '9') + "\u2026'";
+    try {
+        ParseFloat(huge + "x");
+        ADD_FAILURE() << "accepted";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), quoted + " is not a valid floating point value");
+    }
+    try {
+        ParseInt(huge);
+        ADD_FAILURE() << "accepted";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), quoted + " is not a valid integer value");
+    }
+}
+
+struct OwnFormCase {
+    const char* text;
+    bool own;
+};
+
+class OwnNumberFormTest : public ::testing::TestWithParam<OwnFormCase> {};
+
+// Exactly what FormatGeneral writes, and nothing a student might type for the same value.
+TEST_P(OwnNumberFormTest, IsWhatTheFormatWrites) {
+    EXPECT_EQ(OwnNumberForm(GetParam().text), GetParam().own) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OwnNumberFormTest,
+    ::testing::Values(OwnFormCase{"1E-5", true}, OwnFormCase{"1E15", true},
+                      OwnFormCase{"6,103515625E-5", true}, OwnFormCase{"-2,5", true},
+                      OwnFormCase{"0", true}, OwnFormCase{"1,79769313486232E308", true},
+                      OwnFormCase{"-1,23456789012345E-300", true}, OwnFormCase{"1e-5", false},
+                      OwnFormCase{"1E-05", false}, OwnFormCase{"1E+15", false},
+                      OwnFormCase{"0,00001", false}, OwnFormCase{"1,0", false},
+                      OwnFormCase{"01", false}, OwnFormCase{"", false}, OwnFormCase{"-", false},
+                      OwnFormCase{"INF", false}, OwnFormCase{"NAN", false},
+                      OwnFormCase{"1E400", false}, OwnFormCase{"1.5", false}));
 
 TEST(CheckedMath, ReportsTheThreeFaults) {
     auto message = [](auto f) {

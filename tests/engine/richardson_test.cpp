@@ -107,21 +107,44 @@ INSTANTIATE_TEST_SUITE_P(Table, RichardsonLimitTest,
                                                      {3, "1", "3", "-1", "-0,5"}}),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
-TEST(Richardson, FirstFunctionAtItsPoleShowsInfinityWithoutFailing) {
-    // x − h = 0 in row 1.
+TEST(Richardson, FirstFunctionAtItsPoleLeavesItsCellsEmptyWithoutFailing) {
+    // x − h = 0 in row 1: −INF, then INF further on, neither of which a cell shows.
     const RichardsonRows rows = BuildRows({1, "1", "", "0,000001", "0,000001"});
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0][0], "-INF");
-    EXPECT_EQ(rows[1][1], "INF");
+    EXPECT_EQ(rows[0][0], "");
+    EXPECT_EQ(rows[1][1], "");
     EXPECT_EQ(RichardsonTableNotice(rows), kNoFiniteValue);
 }
 
+class RichardsonNearThePoleTest : public ::testing::TestWithParam<const char*> {};
+
+// Near 0 the first function leaves the doubles within a few rows; no cell names INF or NAN,
+// and the notice (a warning, titled as one) says why cells are empty.
+TEST_P(RichardsonNearThePoleTest, ShowsNoInfinityAndExplainsTheEmptyCells) {
+    const RichardsonRows rows = BuildRows({1, GetParam(), "", "0,000001", "0,000001"});
+    bool empty = false;
+    for (const auto& row : rows)
+        for (const std::string& entry : row) {
+            EXPECT_EQ(entry.find("INF"), std::string::npos) << entry;
+            EXPECT_EQ(entry.find("NAN"), std::string::npos) << entry;
+            empty = empty || entry.empty();
+        }
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(RichardsonTableNotice(rows), kNoFiniteValue);
+    EXPECT_STREQ(kNoFiniteValue.title, "Προσοχή");
+    EXPECT_EQ(kNoFiniteValue.icon, nm::MessageIcon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RichardsonNearThePoleTest,
+                         ::testing::Values("0,1", "0,001", "-0,001", "-0,1", "1"));
+
 TEST(Richardson, FirstFunctionAroundZeroStopsWhenItsValuesLeaveTheDoubles) {
-    // f(±h) is the same number until e^(h^−2) overflows; the table then shows NAN and stops.
+    // f(±h) is the same number until e^(h^−2) overflows; the table then stops, the entry that
+    // is no number left empty.
     const RichardsonRows rows = BuildRows({1, "0", "", "0", "0"});
     ASSERT_LT(rows.size(), static_cast<std::size_t>(kRichardsonMaxRows));
     EXPECT_EQ(rows[0][0], "0");
-    EXPECT_EQ(rows.back().back(), "NAN");
+    EXPECT_EQ(rows.back().back(), "");
     EXPECT_EQ(RichardsonTableNotice(rows), kNoFiniteValue);
     EXPECT_EQ(RichardsonTableNotice(BuildRows({2, "1", "", "0,000001", "0,000001"})), std::nullopt);
 }

@@ -556,6 +556,101 @@ class DirectWindowTest : public QObject {
         QCOMPARE(recorder_->messages.size(), 0);
     }
 
+    // The textbook reasons for pivoting give an A' that only the exponent form shows; Gauss
+    // runs on it as handed over. A student typing the same form keeps the typing check.
+    void gaussRunsOnThePivotedMatrix_data() {
+        QTest::addColumn<Rows>("a");
+        QTest::addColumn<Rows>("exchanged");
+        QTest::addColumn<QString>("determinant");
+        QTest::newRow("small pivot")
+            << Rows{{"0,00001", "1"}, {"1", "1"}} << Rows{{"1", "1"}, {"1E-5", "1"}}
+            << QStringLiteral("0,99999");
+        QTest::newRow("large entry below")
+            << Rows{{"1", "2"}, {"1000000000000000", "1"}} << Rows{{"1E15", "1"}, {"1", "2"}}
+            << QStringLiteral("2E15");
+    }
+
+    void gaussRunsOnThePivotedMatrix() {
+        QFETCH(Rows, a);
+        QFETCH(Rows, exchanged);
+        QFETCH(QString, determinant);
+        Enter(a);
+        Form20->RadioButton1->click();
+        Form20->CheckBox1->click();
+        Form20->Button2->click();
+        Form31->BitBtn1->click();
+        QCOMPARE(GridRows(Form20->StringGrid1), exchanged);
+        MessageRecorder& shown = Messages();
+        Form20->RadioButton1->click();
+        Form20->Button2->click();
+        QCOMPARE(shown.Texts(), QStringList());
+        QCOMPARE(Form20->Edit2->text(), determinant);
+        QVERIFY(Form20->GroupBox4->isEnabled());
+
+        // Typed by the student, the same form is refused as before.
+        Type(Form20->StringGrid1, {{"1E-5"}}, 1, 2);
+        QVERIFY(!Form20->GroupBox2->isEnabled());
+    }
+
+    // After a run that failed, the solve says the system cannot be solved instead of showing a
+    // solution from unfinished factors, and no half-computed inverse is left to read.
+    void solveAfterAFailedRun_data() {
+        QTest::addColumn<Rows>("a");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("refusal");
+        const QString large = QStringLiteral("1") + QString(308, QLatin1Char('0'));
+        const QString tiny = QStringLiteral("0,") + QString(308, QLatin1Char('0')) + "1";
+        const QString unfinished = QString::fromUtf8(kSolveUnfinished.text);
+        QTest::newRow("Gauss overflow")
+            << Rows{{large, large}, {"-" + large, large}} << "RadioButton1" << unfinished;
+        QTest::newRow("Doolittle overflow in the inverse")
+            << Rows{{tiny, "0"}, {"0", "1"}} << "RadioButton2" << unfinished;
+        QTest::newRow("zero pivot") << Rows{{"0", "1"}, {"1", "1"}} << "RadioButton1"
+                                    << QString::fromUtf8(kSolveImpossible.text);
+        QTest::newRow("Doolittle zero divisor")
+            << Rows{{"0", "1"}, {"1", "1"}} << "RadioButton2" << unfinished;
+        QTest::newRow("not positive definite")
+            << Rows{{"1", "2"}, {"2", "1"}} << "RadioButton3" << unfinished;
+    }
+
+    void solveAfterAFailedRun() {
+        QFETCH(Rows, a);
+        QFETCH(QString, method);
+        QFETCH(QString, refusal);
+        Enter(a);
+        Child<QRadioButton>(Form20, qPrintable(method))->click();
+        MessageRecorder& shown = Messages();
+        Form20->Button2->click();
+        QCOMPARE(shown.messages.size(), 1);
+        QVERIFY(Form20->GroupBox4->isEnabled());
+        QCOMPARE(GridRows(Form20->StringGrid6), (Rows{{"", ""}, {"", ""}}));
+
+        shown.Clear();
+        Type(Form20->StringGrid4, {{"1"}, {"1"}});
+        Form20->Button3->click();
+        QCOMPARE(shown.Texts(), QStringList{refusal});
+        QCOMPARE(shown.messages[0].title, kError);
+        QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
+        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"", ""}));
+    }
+
+    // A pasted block of texts far too long to be numbers: one box for the paste, quoting the
+    // text shortened; a field quotes it the same way.
+    void onePasteOneShortBox() {
+        Enter({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}});
+        const QString huge = QStringLiteral("1") + QString(100038, QLatin1Char('0'));
+        const QString quoted = QStringLiteral("'") + huge.left(40) + QChar(0x2026) + "'";
+        MessageRecorder& shown = Messages();
+        Type(Form20->StringGrid1, Rows(3, QStringList(3, huge)));
+        QCOMPARE(shown.Texts(),
+                 QStringList{quoted + QStringLiteral(" is not a valid floating point value.")});
+
+        shown.Clear();
+        SetSize(huge);
+        QCOMPARE(shown.Texts(),
+                 QStringList{quoted + QStringLiteral(" is not a valid integer value.")});
+    }
+
     void solveRefusesABadRightHandSide_data() {
         QTest::addColumn<QStringList>("b");
         QTest::newRow("empty cell") << QStringList{"3", ""};

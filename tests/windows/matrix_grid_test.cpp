@@ -138,6 +138,39 @@ class MatrixGridTest : public QObject {
         QCOMPARE(Cells(edited), QStringList{"2,1"});
     }
 
+    // The grid knows which cells the program wrote, so that a window can accept the program's
+    // own forms there: a program write marks a cell, typing, pasting and clearing unmark it.
+    void cellsRememberWhoWroteThem() {
+        MatrixGrid grid;
+        grid.SetDimensions(2, 2);
+        QCOMPARE(grid.WrittenCells(), (std::vector<std::vector<bool>>(2, {false, false})));
+        Fill(grid, 2, 2, QStringLiteral("1E-5"));
+        QCOMPARE(grid.WrittenCells(), (std::vector<std::vector<bool>>(2, {true, true})));
+
+        grid.setCurrentCell(1, 2);
+        grid.PasteBlock(QStringLiteral("7"));
+        QVERIFY(!grid.WrittenByProgram(1, 2));
+        grid.SetText(1, 2, QStringLiteral("7"));
+        QVERIFY(grid.WrittenByProgram(1, 2));
+
+        Show(grid);
+        grid.setCurrentCell(2, 1);
+        QTest::keyClick(&grid, Qt::Key_3);
+        auto* editor = grid.findChild<QLineEdit*>();
+        QVERIFY(editor != nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(grid.Text(2, 1), QStringLiteral("3"));
+        QCOMPARE(grid.WrittenCells(),
+                 (std::vector<std::vector<bool>>{{true, true}, {false, true}}));
+
+        // A larger grid keeps the marks of the cells it keeps.
+        grid.SetDimensions(3, 3);
+        QVERIFY(grid.WrittenByProgram(2, 2));
+        QVERIFY(!grid.WrittenByProgram(3, 3));
+        grid.ClearData();
+        QCOMPARE(grid.WrittenCells(), (std::vector<std::vector<bool>>(3, {false, false, false})));
+    }
+
     void pasteTypesABlockAtTheSelectedCell_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QPoint>("start"); // data column, row

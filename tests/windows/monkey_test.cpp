@@ -77,6 +77,15 @@ QStringList HostileTexts() {
         "--1",
         "1,,2",
         "2x",
+        // The 32-bit bound of every count, and one past it: n + 1 or a product at the largest
+        // count must not overflow.
+        "2147483647",
+        "2147483648",
+        // The program's own exponent forms, as it writes them into cells the student may copy
+        // or run on: what the program wrote must read back.
+        "1E-5",
+        "1E15",
+        "6,103515625E-5",
     };
     return texts;
 }

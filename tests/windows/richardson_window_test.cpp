@@ -204,15 +204,17 @@ class RichardsonWindowTest : public QObject {
         QCOMPARE(Grid()->columnCount(), 1);
     }
 
-    // At the pole of the first function the table shows INF, and says why.
+    // At the pole of the first function the table leaves the cells of no finite value empty,
+    // and says why in a warning titled as one.
     void aTableAtThePoleIsExplained() {
         ChooseFunction(1);
         MessageRecorder messages;
         Type("1", "", "0,000001", "0,000001");
         Form41->Button1->click();
-        QCOMPARE(Grid()->Cell(1, 1), QStringLiteral("-INF"));
+        QCOMPARE(Grid()->Cell(1, 1), QString());
         QCOMPARE(messages.Texts(), QStringList{QString::fromUtf8(kNoFiniteValue.text)});
         QCOMPARE(messages.messages[0].icon, MessageIcon::Warning);
+        QCOMPARE(messages.messages[0].title, QStringLiteral("Προσοχή"));
         QVERIFY(!Form41->Button1->isEnabled());
     }
 

@@ -17,11 +17,11 @@ bool IsDigit(char c) {
 }
 
 [[noreturn]] void BadFloat(const std::string& text) {
-    throw ConversionError("'" + text + "' is not a valid floating point value");
+    throw ConversionError("'" + QuotedText(text) + "' is not a valid floating point value");
 }
 
 [[noreturn]] void BadInt(const std::string& text) {
-    throw ConversionError("'" + text + "' is not a valid integer value");
+    throw ConversionError("'" + QuotedText(text) + "' is not a valid integer value");
 }
 
 // Decimal magnitude of the largest double: 10^308 <= DBL_MAX < 10^309.
@@ -81,6 +81,32 @@ class SignificantDigits {
 };
 
 } // namespace
+
+std::string QuotedText(const std::string& text) {
+    // Characters are counted as UTF-8 sequences, so the cut never splits one.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (continuation)
+            continue;
+        if (characters == kLongestQuote)
+            return text.substr(0, i) + "\u2026";
+        ++characters;
+    }
+    return text;
+}
+
+bool OwnNumberForm(const std::string& text) {
+    // The general format never writes more than 15 digits with sign, comma and exponent.
+    constexpr std::size_t kLongestForm = 24;
+    if (text.empty() || text.size() > kLongestForm)
+        return false;
+    try {
+        return FormatGeneral(ParseFloat(text)) == text;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
 
 bool NumericTextCheck(const std::string& text) {
     for (char c : text) {

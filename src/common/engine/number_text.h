@@ -31,6 +31,12 @@ inline constexpr SignedDecimalEdges kDirectMethodsEdges{SignedDecimalEdges::Empt
 inline constexpr SignedDecimalEdges kInterpolationEdges{SignedDecimalEdges::Empty::IndexError,
                                                         true};
 
+// A text as a message quotes it: whole up to kLongestQuote characters, else its first
+// kLongestQuote characters and "…". A pasted text of a hundred thousand digits would otherwise
+// make a box far wider than the screen.
+inline constexpr std::size_t kLongestQuote = 40;
+std::string QuotedText(const std::string& text);
+
 // Text to double with the comma as decimal separator, correctly rounded whatever the length of
 // the text; throws ConversionError, also for a value out of the double range. A value beyond the
 // largest double whose 15 digits are the shown form of it (1,79769313486232E308) reads as it,
@@ -44,6 +50,12 @@ std::int32_t ParseInt(const std::string& text);
 std::string FormatGeneral(double value);
 // Decimal integer text, "-" for negatives, no grouping.
 std::string FormatInteger(long long value);
+
+// The program's own writing of a number: exactly the text FormatGeneral gives for the value it
+// reads as ("1E-5", "1E15", "6,103515625E-5", "-2,5"). What the program wrote must read back
+// wherever it lands, so a cell the program filled accepts this form besides what typing may
+// enter; what a student types keeps its own check.
+bool OwnNumberForm(const std::string& text);
 
 // The value as it reads back from its displayed text.
 double RoundTrip(double value);

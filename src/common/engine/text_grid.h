@@ -13,6 +13,14 @@ namespace nm {
 using TextGrid = std::vector<std::vector<std::string>>;
 using TextColumn = std::vector<std::string>;
 
+// Which cells of a grid the program wrote (true) rather than the student typed, in the grid's
+// shape. A cell outside it, and every cell of an empty mask, counts as typed.
+using WrittenCells = std::vector<std::vector<bool>>;
+
+inline bool WrittenByProgram(const WrittenCells& written, std::size_t row, std::size_t column) {
+    return row < written.size() && column < written[row].size() && written[row][column];
+}
+
 // A grid of n×n empty texts.
 inline TextGrid EmptyGrid(int n) {
     return TextGrid(static_cast<std::size_t>(n), TextColumn(static_cast<std::size_t>(n)));

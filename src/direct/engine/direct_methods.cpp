@@ -49,10 +49,17 @@ bool EntryTextCheck(const std::string& text) {
     return SignedDecimalCheck(text, kDirectMethodsEdges);
 }
 
-bool MatrixComplete(const TextGrid& a) {
-    for (const auto& row : a)
-        if (!ColumnComplete(row))
-            return false;
+bool MatrixEntryAccepted(const std::string& text, bool writtenByProgram) {
+    if (text.empty())
+        return false;
+    return EntryTextCheck(text) || (writtenByProgram && OwnNumberForm(text));
+}
+
+bool MatrixComplete(const TextGrid& a, const WrittenCells& written) {
+    for (std::size_t r = 0; r < a.size(); ++r)
+        for (std::size_t c = 0; c < a[r].size(); ++c)
+            if (!MatrixEntryAccepted(a[r][c], WrittenByProgram(written, r, c)))
+                return false;
     return true;
 }
 
@@ -72,9 +79,9 @@ bool SymmetricTexts(const TextGrid& a) {
     return true;
 }
 
-bool TridiagonalTest(const TextGrid& a) {
+bool TridiagonalTest(const TextGrid& a, const WrittenCells& written) {
     const int n = static_cast<int>(a.size());
-    if (n < 2 || !MatrixComplete(a))
+    if (n < 2 || !MatrixComplete(a, written))
         return false;
     auto magnitude = [&a](int r, int c) { return std::fabs(direct::Value(a, r, c)); };
     if (!(magnitude(0, 0) > magnitude(1, 0)) ||
@@ -191,7 +198,7 @@ FactorRun PrepareRun(DirectMethod method, DirectGrids& g) {
             }
         break;
     }
-    return FactorRun{method, 1, false, false};
+    return FactorRun{.method = method};
 }
 
 namespace {
@@ -231,12 +238,20 @@ void Note(PressOutcome& press, const StepOutcome& step) {
         std::rethrow_exception(step.fault);
 }
 
-void Complete(PressOutcome& press, DirectMethod method, DirectGrids& g) {
+void Complete(PressOutcome& press, FactorRun& run, DirectGrids& g) {
     press.finished = true;
-    const CompletionOutcome completion = CompleteFactorisation(method, g);
+    const CompletionOutcome completion = CompleteFactorisation(run.method, g);
+    run.completed = true;
     if (completion.message)
         press.messages.push_back(*completion.message);
     press.zeroDeterminant = completion.zeroDeterminant;
+}
+
+void NoteFault(PressOutcome& press, FactorRun& run, DirectGrids& g) {
+    press.fault = std::current_exception();
+    run.faultMet = true;
+    g.inverse = EmptyGrid(g.Size());
+    g.x = TextColumn(static_cast<std::size_t>(g.Size()));
 }
 
 } // namespace
@@ -250,9 +265,9 @@ PressOutcome StepPress(FactorRun& run, DirectGrids& g) {
         // Only an ended factorisation stops a step run early; Gauss goes on past a zero pivot
         // and lets the zero on the diagonal of U speak through the determinant.
         if (!run.ended && run.Finished(g.Size()))
-            Complete(press, run.method, g);
+            Complete(press, run, g);
     } catch (const NumericError&) {
-        press.fault = std::current_exception();
+        NoteFault(press, run, g);
     }
     return press;
 }
@@ -263,11 +278,19 @@ PressOutcome DirectPress(FactorRun& run, DirectGrids& g) {
         while (!run.Finished(g.Size()))
             Note(press, PerformStep(run, g));
         if (!run.ended && !run.zeroPivotMet)
-            Complete(press, run.method, g);
+            Complete(press, run, g);
     } catch (const NumericError&) {
-        press.fault = std::current_exception();
+        NoteFault(press, run, g);
     }
     return press;
+}
+
+std::optional<DirectMessage> UnfinishedRunRefusal(const FactorRun& run) {
+    if (run.completed && !run.faultMet)
+        return std::nullopt;
+    if (run.zeroPivotMet && !run.faultMet)
+        return kSolveImpossible;
+    return kSolveUnfinished;
 }
 
 } // namespace nm

@@ -83,6 +83,10 @@ inline constexpr DirectMessage kInverseImpossible{"Αδύνατος υπολογ
 // right-hand side as a solution.
 inline constexpr DirectMessage kSolveImpossible{
     "Αδύνατη επίλυση συστήματος.\nΔιαίρεση με το μηδέν.", kErrorTitle, MessageIcon::Error};
+// A solve after a run that stopped on a fault or ended early: L and U are unfinished, and a
+// solution from them would be a wrong answer shown without a word.
+inline constexpr DirectMessage kSolveUnfinished{
+    "Αδύνατη επίλυση συστήματος.\nΗ ανάλυση LU δεν ολοκληρώθηκε.", kErrorTitle, MessageIcon::Error};
 
 // The tridiagonal notice window: its caption and its four lines, in order.
 inline constexpr const char* kTridiagonalNoticeTitle = "Προσοχή";
@@ -113,18 +117,22 @@ SizeCheck CheckSize(const std::string& text);
 // not "-" alone, not beginning with "-,". The empty text throws IndexError, as in the window
 // that reads its first character; callers test emptiness first.
 bool EntryTextCheck(const std::string& text);
-// All n² cells non-empty and passing EntryTextCheck.
-bool MatrixComplete(const TextGrid& a);
+// A cell of A: what the student typed passes EntryTextCheck; a cell the program wrote (the
+// pivoting window's A') may also hold the program's own exponent form ("1E-5"), since the
+// program must accept what it wrote itself. Empty cells fail.
+bool MatrixEntryAccepted(const std::string& text, bool writtenByProgram);
+// All n² cells accepted by MatrixEntryAccepted.
+bool MatrixComplete(const TextGrid& a, const WrittenCells& written = {});
 // All n cells non-empty and passing EntryTextCheck.
 bool ColumnComplete(const TextColumn& b);
 // Symmetry as the texts show it: (i, j) holds exactly the text of (j, i), so 1 and 1,0 differ.
 bool SymmetricTexts(const TextGrid& a);
-// The tridiagonal method applies: every entry passes EntryTextCheck (an empty entry fails);
+// The tridiagonal method applies: every entry is accepted as MatrixComplete accepts it;
 // |a11| > |a21| and |ann| > |a(n-1)n| strictly; for the middle columns j the entries above and
 // below the diagonal add up to at most |ajj|; every entry two or more off the diagonal is 0.
 // The columns are compared, not the rows. Throws ConversionError on a text beyond the double
 // range.
-bool TridiagonalTest(const TextGrid& a);
+bool TridiagonalTest(const TextGrid& a, const WrittenCells& written = {});
 
 // ---- Labels and captions ---------------------------------------------------------------------
 
@@ -158,6 +166,11 @@ struct FactorRun {
     bool zeroPivotMet = false;
     // Doolittle or Cholesky: a step ended the factorisation; no step follows.
     bool ended = false;
+    // A press stopped on a fault. A step run goes on with its next step, but its factors are no
+    // longer those of the matrix.
+    bool faultMet = false;
+    // The determinant, its check and the inverse were reached and ended without a fault.
+    bool completed = false;
 
     bool Finished(int n) const { return ended || nextStep > StepCount(method, n); }
 };
@@ -182,6 +195,9 @@ struct PressOutcome {
     bool finished = false;
     std::exception_ptr fault;
 };
+
+// A press that stops on a fault empties the inverse and the solution: a half-computed inverse
+// would read as a result. L and U keep what was computed before the fault.
 
 // A press in step mode: performs step run.nextStep and advances the run; after the last step
 // the determinant follows, then its check and the inverse (Gauss finishes this way even after
@@ -252,6 +268,11 @@ struct FractionState {
 // kSolveImpossible. Throws faults; the x cells written so far stay.
 std::optional<DirectMessage> SolveSystem(DirectMethod method, DirectGrids& g,
                                          FractionState& fractions);
+
+// Whether a solve may use the factors the run left: none when the run completed without a
+// fault; after a zero pivot kSolveImpossible (U has a zero on its diagonal); after any other
+// failure, or before the run has completed, kSolveUnfinished.
+std::optional<DirectMessage> UnfinishedRunRefusal(const FactorRun& run);
 
 // The fraction display (Button4): saves L and U, then replaces every value that is not a whole
 // number from 0 to 10000 in magnitude by its FractionText; `shown` is set when one was.

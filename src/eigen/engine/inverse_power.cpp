@@ -112,7 +112,8 @@ std::optional<EigenMessage> PressInverseRun(const LinearSolver& solver, InverseP
     }
     panel.runEnabled = false;
     if (Factorise(solver, panel)) {
-        for (int t = 1; t <= iterations; ++t) {
+        // At the largest 32-bit N an int counter would pass its limit on the last increment.
+        for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
             // After a refused solve x′ is y/m of the same solution again: every later step would

@@ -237,7 +237,8 @@ std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& ke
         }
         c.runEnabled = false;
         const Matrix a = ReadMatrix(panel.a);
-        for (int t = 1; t <= iterations; ++t) {
+        // At the largest 32-bit N an int counter would pass its limit on the last increment.
+        for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
             PowerStep(a, panel);
@@ -290,7 +291,8 @@ std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing
         c.runEnabled = false;
         startRun();
         const Matrix b = ReadMatrix(panel.b);
-        for (int t = 1; t <= iterations; ++t) {
+        // At the largest 32-bit N an int counter would pass its limit on the last increment.
+        for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
             if (ShiftedPowerStep(b, panel))

@@ -135,7 +135,7 @@ bool DomainOk(int k, double lower, double h, int n, const IntegrandParameters& p
         return true;
     for (long long i = 0; i <= n; ++i) {
         if (i % kEvaluationsPerQuestion == 0)
-            AskKeepGoing(keepGoing, static_cast<double>(i) / (n + 1));
+            AskKeepGoing(keepGoing, static_cast<double>(i) / NodeCount(n));
         switch (k) {
         case 2:
             if (SecondDenominator(IntegrationNode(lower, h, i), parameters.Alpha()) == 0.0)

@@ -87,6 +87,12 @@ struct RunAbandoned {};
 // How many evaluations an engine operation makes between two questions to KeepGoing.
 inline constexpr long long kEvaluationsPerQuestion = 4096;
 
+// The nodes i = 0 … n of n subintervals, counted in doubles: n may be the largest 32-bit
+// integer, whose n + 1 has no int.
+inline double NodeCount(int n) {
+    return static_cast<double>(n) + 1.0;
+}
+
 // Asks keepGoing, when there is one, and throws RunAbandoned on its refusal.
 void AskKeepGoing(const KeepGoing& keepGoing, double progress);
 

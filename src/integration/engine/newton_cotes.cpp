@@ -19,7 +19,7 @@ double WeightedSum(int k, double lower, double h, int n, const IntegrandParamete
     double sum = 0.0;
     for (long long i = 0; i <= n; ++i) {
         if (i % kEvaluationsPerQuestion == 0)
-            AskKeepGoing(keepGoing, static_cast<double>(i) / (n + 1));
+            AskKeepGoing(keepGoing, static_cast<double>(i) / NodeCount(n));
         const double term =
             CheckedMul(Integrand(k, IntegrationNode(lower, h, i), parameters), weight(i));
         sum = CheckedAdd(sum, term);

@@ -35,22 +35,33 @@ double Div(double a, double b) {
     return AllFinite({a}) ? CheckedDiv(a, b) : a / b;
 }
 
-// An entry as the grid shows it, and the value a later use reads from that text. INF, -INF and
-// NAN read back as themselves: they only come from function 1 near its pole, where the run
-// must go on to show them.
-double Store(std::vector<std::string>& row, double value) {
-    row.push_back(FormatGeneral(value));
-    return std::isfinite(value) ? ParseFloat(row.back()) : value;
-}
-double Read(const std::string& text) {
-    if (text == "INF")
-        return kInfinity;
-    if (text == "-INF")
-        return -kInfinity;
-    if (text == "NAN")
-        return std::numeric_limits<double>::quiet_NaN();
-    return ParseFloat(text);
-}
+// The table as the grid shows it, and the values a later use reads: a finite entry reads back
+// from its text; one outside the doubles (only function 1 near its pole makes one) has no text
+// to show, so its cell stays empty and its value is kept beside it for the rest of its row.
+class Table {
+  public:
+    explicit Table(RichardsonRows& rows) : rows_(rows) {}
+
+    void NewRow() {
+        rows_.emplace_back();
+        values_.emplace_back();
+    }
+    void Store(double value) {
+        if (std::isfinite(value)) {
+            rows_.back().push_back(FormatGeneral(value));
+            values_.back().push_back(ParseFloat(rows_.back().back()));
+        } else {
+            rows_.back().emplace_back();
+            values_.back().push_back(value);
+        }
+    }
+    // Row and column from 0.
+    double Read(std::size_t row, std::size_t column) const { return values_[row][column]; }
+
+  private:
+    RichardsonRows& rows_;
+    std::vector<std::vector<double>> values_;
+};
 
 } // namespace
 
@@ -77,6 +88,7 @@ double DerivativeFunction(int k, double x) {
 void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccuracy,
                      RichardsonRows& rows) {
     rows.clear();
+    Table table(rows);
     double h = 1.0;
     double e = 1.0;
     double relative = 1.0;
@@ -84,18 +96,18 @@ void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccur
         const double right = DerivativeFunction(k, CheckedAdd(x, h));
         const double left = DerivativeFunction(k, CheckedSub(x, h));
         const double central = Div(Sub(right, left), 2.0 * h);
-        rows.emplace_back();
-        std::vector<std::string>& row = rows.back();
-        Store(row, central);
-        for (int c = 1; c <= r - 1; ++c) {
-            const double here = Read(row[c - 1]);
-            const double above = Read(rows[r - 2][c - 1]);
-            const double divisor = CheckedPow(4.0, c) - 1.0;
-            Store(row, Add(here, Div(Sub(here, above), divisor)));
+        table.NewRow();
+        table.Store(central);
+        const auto row = static_cast<std::size_t>(r - 1);
+        for (std::size_t c = 1; c <= row; ++c) {
+            const double here = table.Read(row, c - 1);
+            const double above = table.Read(row - 1, c - 1);
+            const double divisor = CheckedPow(4.0, static_cast<double>(c)) - 1.0;
+            table.Store(Add(here, Div(Sub(here, above), divisor)));
         }
         if (r >= 2) {
-            const double diagonal = Read(row[r - 1]);
-            const double previous = Read(rows[r - 2][r - 2]);
+            const double diagonal = table.Read(row, row);
+            const double previous = table.Read(row - 1, row - 1);
             e = std::fabs(Sub(diagonal, previous));
             relative = Div(2.0 * e, Add(Add(std::fabs(diagonal), std::fabs(previous)), 1e-11));
         }
@@ -106,7 +118,7 @@ void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccur
 std::optional<IntegrationMessage> RichardsonTableNotice(const RichardsonRows& rows) {
     for (const auto& row : rows)
         for (const std::string& entry : row)
-            if (entry == "INF" || entry == "-INF" || entry == "NAN")
+            if (entry.empty())
                 return kNoFiniteValue;
     return std::nullopt;
 }

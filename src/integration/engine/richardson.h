@@ -19,12 +19,13 @@ inline constexpr int kRichardsonMaxRows = 11;
 //   2: 1 / (pow(x, 2) + 1)
 //   3: cos x · cos x
 // Function 1 has no finite value at 0 and none within the double range close to it; there it
-// gives +INF instead of a fault, so that a table built near its pole shows INF and stops rather
+// gives +INF instead of a fault, so that a table built near its pole stops with a notice rather
 // than failing the run. Function 2 throws FloatingPointError on overflow; a k outside 1 … 3
 // throws std::out_of_range.
 double DerivativeFunction(int k, double x);
 
-// Row r − 1 holds T(r, 1 … r) as texts in the general number format.
+// Row r − 1 holds T(r, 1 … r) as texts in the general number format; an entry outside the
+// doubles is an empty text.
 using RichardsonRows = std::vector<std::vector<std::string>>;
 
 // Builds the table into rows, each entry appended as soon as it is computed:
@@ -33,18 +34,20 @@ using RichardsonRows = std::vector<std::vector<std::string>>;
 // every operand read back from its text. After each row from the second,
 // E = |T(r, r) − T(r−1, r−1)| and R = 2·E / (|T(r, r)| + |T(r−1, r−1)| + 10^−11); rows go on
 // while R ≥ relativeAccuracy and E ≥ errorAccuracy, up to row 11. A non-finite entry (only
-// function 1 makes one) is carried as INF, -INF or NAN and stops the table after its row. Throws
-// FloatingPointError with the rows as built.
+// function 1 makes one) is carried on as a value, shown as an empty cell, and stops the table
+// after its row: no cell ever reads INF or NAN. Throws FloatingPointError with the rows as
+// built.
 void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccuracy,
                      RichardsonRows& rows);
 
 // A table that met a value outside the doubles (function 1 at or near its pole) stops there;
-// the student is told why the last row shows INF or NAN instead of a number.
+// the student is told why cells of the last rows are empty. A warning, titled as one.
 inline constexpr IntegrationMessage kNoFiniteValue{
-    "Η συνάρτηση δεν έχει πεπερασμένη τιμή κοντά στο σημείο.\nΟ πίνακας σταματά σε αυτή τη γραμμή.",
-    kIntegrationErrorTitle, MessageIcon::Warning};
+    "Η συνάρτηση δεν έχει πεπερασμένη τιμή κοντά στο σημείο.\nΟ πίνακας σταματά σε αυτή τη "
+    "γραμμή.\nΤα κελιά χωρίς πεπερασμένη τιμή μένουν κενά.",
+    "Προσοχή", MessageIcon::Warning};
 
-// kNoFiniteValue when an entry of the table is INF, -INF or NAN.
+// kNoFiniteValue when an entry of the table has no finite value (an empty text).
 std::optional<IntegrationMessage> RichardsonTableNotice(const RichardsonRows& rows);
 
 // The fields of the window: x (for function 3 the p of p·π/q), q (function 3 only) and the two
