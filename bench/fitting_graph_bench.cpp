@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
         double lower, upper;
     };
     for (const Graph& graph : Graphs())
-        for (const Range& range : {Range{"ZeroToTwo", 0, 2}, Range{"Million", -1e6, 1e6},
-                                   Range{"Billion", -1e9, 1e9}})
+        for (const Range& range :
+             {Range{"ZeroToTwo", 0, 2}, Range{"Million", -1e6, 1e6}, Range{"Billion", -1e9, 1e9}})
             benchmark::RegisterBenchmark(
                 (std::string("Graph") + graph.name + "/" + range.name).c_str(),
                 [&graph, range](benchmark::State& state) {

@@ -122,7 +122,8 @@ void StepInDoubles(benchmark::State& state, bool shifted) {
     std::vector<double> m(static_cast<std::size_t>(n) * n);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            m[static_cast<std::size_t>(i) * n + j] = LargeEntry(i, j) - (shifted && i == j ? kShift : 0);
+            m[static_cast<std::size_t>(i) * n + j] =
+                LargeEntry(i, j) - (shifted && i == j ? kShift : 0);
     std::vector<double> x(n, 1.0);
     std::vector<double> y(n);
     for (auto _ : state) {

@@ -395,8 +395,8 @@ void GraphWindow::DrawPolynomialCurve(double lower, double upper,
                                       const QColor& colour) {
     EnsureChart();
     curve_->setColor(colour);
-    const SampledCurve curve =
-        SamplePolynomialCurve(lower, upper, CurveColumns(), coefficients, f, -kAxisLimit, kAxisLimit);
+    const SampledCurve curve = SamplePolynomialCurve(lower, upper, CurveColumns(), coefficients, f,
+                                                     -kAxisLimit, kAxisLimit);
     HandOverCurve(curve.points, curve.samples, curve.evaluations);
     if (curve.fault)
         std::rethrow_exception(curve.fault);

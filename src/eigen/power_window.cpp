@@ -548,8 +548,9 @@ void TForm22::RunPress(Panel panel) {
     // What a step wrote before a fault stays written, as the panel shows it.
     if (panel == Basic) {
         PowerPanel p = ReadBasic();
+        const std::shared_ptr<const PreparedMatrix> a = Prepared(Basic);
         try {
-            message = PressPowerRun(p, Prepared(Basic), keepGoing);
+            message = PressPowerRun(p, *a, keepGoing);
         } catch (...) {
             WriteBasic(p);
             throw;
@@ -557,6 +558,7 @@ void TForm22::RunPress(Panel panel) {
         WriteBasic(p);
     } else {
         ShiftedPanel p = ReadShifted();
+        const std::shared_ptr<const PreparedMatrix> a = Prepared(Shifted);
         const int formations = shiftedB_.formations;
         auto write = [&] {
             WriteShifted(p);
@@ -564,7 +566,7 @@ void TForm22::RunPress(Panel panel) {
                 ShowShiftedMatrix();
         };
         try {
-            message = PressShiftedRun(p, Prepared(Shifted), shiftedB_, keepGoing);
+            message = PressShiftedRun(p, *a, shiftedB_, keepGoing);
         } catch (...) {
             write();
             throw;
@@ -575,10 +577,11 @@ void TForm22::RunPress(Panel panel) {
         Show(*message);
 }
 
-const PreparedMatrix& TForm22::Prepared(Panel panel) {
+std::shared_ptr<const PreparedMatrix> TForm22::Prepared(Panel panel) {
     if (!prepared_[panel])
-        prepared_[panel] = PrepareMatrix(panels_[panel].matrix->Texts());
-    return *prepared_[panel];
+        prepared_[panel] =
+            std::make_shared<const PreparedMatrix>(PrepareMatrix(panels_[panel].matrix->Texts()));
+    return prepared_[panel];
 }
 
 void TForm22::ShowShiftedMatrix() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "common/method_window.h"
@@ -139,7 +139,8 @@ class TForm22 : public MethodWindow {
     void SetEnabledInPanel(Panel panel, QWidget* control, bool enabled);
 
     // A panel's matrix as numbers, prepared from its texts at the first press after a change.
-    const PreparedMatrix& Prepared(Panel panel);
+    // Shared, so that a press keeps what it started with should the grid change meanwhile.
+    std::shared_ptr<const PreparedMatrix> Prepared(Panel panel);
     // Shows the B the last press formed in the hidden StringGrid7.
     void ShowShiftedMatrix();
 
@@ -147,7 +148,7 @@ class TForm22 : public MethodWindow {
     bool zeroPending_ = false;
     // Forgotten whenever a cell of the panel's matrix grid changes, by the student or the
     // program: a step at n = 1000 must not read a million texts that have not changed.
-    std::array<std::optional<PreparedMatrix>, 2> prepared_{};
+    std::array<std::shared_ptr<const PreparedMatrix>, 2> prepared_{};
     // B of the shifted panel's run in progress.
     ShiftedMatrix shiftedB_;
     // Whether StringGrid7 holds the shifted matrix's texts off the diagonal, so that showing a

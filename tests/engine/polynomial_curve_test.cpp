@@ -100,8 +100,8 @@ struct ColumnView {
     double low = INFINITY, high = -INFINITY;
 };
 
-std::map<int, ColumnView> Columns(const std::vector<CurvePoint>& points, double lower,
-                                  double upper, int columns) {
+std::map<int, ColumnView> Columns(const std::vector<CurvePoint>& points, double lower, double upper,
+                                  int columns) {
     const nm::ColumnReducer columnsOf(lower, upper, columns);
     std::map<int, ColumnView> view;
     for (const CurvePoint& p : points) {
@@ -172,13 +172,16 @@ TEST_P(PolynomialCurveAgainstSampling, EveryColumnShowsTheSameCurve) {
 CurveCase Interpolating(const char* name, const nm::TermList& polynomial, double lower,
                         double upper, int columns) {
     const int n = static_cast<int>(polynomial.size());
-    return {name, [polynomial, n](double x) { return nm::PolynomialValue(polynomial, n, x); },
-            nm::PolynomialCoefficients(polynomial, n), lower, upper, columns};
+    return {name,
+            [polynomial, n](double x) { return nm::PolynomialValue(polynomial, n, x); },
+            nm::PolynomialCoefficients(polynomial, n),
+            lower,
+            upper,
+            columns};
 }
 
 CurveCase Line(const char* name, double a, double b, double lower, double upper) {
-    return {name, [a, b](double x) { return nm::LineValue(a, b, x); }, {a, b}, lower, upper,
-            1000};
+    return {name, [a, b](double x) { return nm::LineValue(a, b, x); }, {a, b}, lower, upper, 1000};
 }
 
 // Eight points whose polynomial turns six times between them, and rises out of the band beyond.
@@ -192,8 +195,8 @@ std::vector<CurveCase> Cases() {
     return {
         // Every column holds a few dozen samples; the turning points and the data points fall
         // inside columns.
-        Interpolating("LagrangeThroughEightPoints", nm::BuildLagrange(kX, kY).polynomial, -3.2,
-                      3.7, 200),
+        Interpolating("LagrangeThroughEightPoints", nm::BuildLagrange(kX, kY).polynomial, -3.2, 3.7,
+                      200),
         Interpolating("NewtonThroughEightPoints", nm::BuildNewton(kX, kY).polynomial, -3.2, 3.7,
                       150),
         // About 300 000 samples, 150 to a column of a wide screen, leaving and re-entering the
@@ -214,7 +217,10 @@ std::vector<CurveCase> Cases() {
                  throw nm::FloatingPointError(nm::kOverflow);
              return x * x - 3 * x;
          },
-         {0, -3, 1}, -100, 200, 500},
+         {0, -3, 1},
+         -100,
+         200,
+         500},
     };
 }
 

@@ -627,39 +627,40 @@ class PowerWindowTest : public QObject {
         QTest::addColumn<QString>("script");
         const int basic = TForm22::Basic, shifted = TForm22::Shifted;
         const Rows full{{"4", "1", "0,5"}, {"1", "3", "-1"}, {"0,5", "-1", "2,25"}};
-        auto row = [](const char* name) { return QTest::newRow(name); };
-        row("basic steps") << basic << full << QStringList{} << QString() << "4" << true
-                           << "p;p;p;p;p";
-        row("basic direct") << basic << full << QStringList{"1", "0", "-2"} << QString() << "25"
-                            << false << "p";
-        row("basic edit between steps") << basic << full << QStringList{} << QString() << "5"
-                                        << true << "p;p;e 2 3 7;p;e 1 1 -4,5;p";
-        row("basic edit between runs") << basic << kDiagonal << QStringList{} << QString() << "3"
-                                       << false << "p;e 2 2 5;e 1 1 1;p";
-        row("basic dimension again") << basic << full << QStringList{} << QString() << "2"
-                                     << true << "p;d;p;p";
+        auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+        const auto S = [](const char* text) { return QString::fromUtf8(text); };
+        row("basic steps") << basic << full << QStringList{} << QString() << S("4") << true
+                           << S("p;p;p;p;p");
+        row("basic direct") << basic << full << QStringList{"1", "0", "-2"} << QString() << S("25")
+                            << false << S("p");
+        row("basic edit between steps") << basic << full << QStringList{} << QString() << S("5")
+                                        << true << S("p;p;e 2 3 7;p;e 1 1 -4,5;p");
+        row("basic edit between runs") << basic << kDiagonal << QStringList{} << QString() << S("3")
+                                       << false << S("p;e 2 2 5;e 1 1 1;p");
+        row("basic dimension again")
+            << basic << full << QStringList{} << QString() << S("2") << true << S("p;d;p;p");
         row("basic no number") << basic << Rows{{"1", "-"}, {"2", "1"}} << QStringList{}
-                               << QString() << "2" << true << "p;e 1 2 3;p";
+                               << QString() << S("2") << true << S("p;e 1 2 3;p");
         row("basic zero estimate") << basic << Rows{{"0", "0"}, {"0", "0"}} << QStringList{}
-                                   << QString() << "3" << false << "p;e 1 1 2;p";
-        row("shifted steps") << shifted << full << QStringList{} << "1,5" << "4" << true
-                             << "p;p;p;p;p";
-        row("shifted direct") << shifted << full << QStringList{"1", "1", "0"} << "0,5" << "30"
-                              << false << "p";
+                                   << QString() << S("3") << false << S("p;e 1 1 2;p");
+        row("shifted steps") << shifted << full << QStringList{} << S("1,5") << S("4") << true
+                             << S("p;p;p;p;p");
+        row("shifted direct") << shifted << full << QStringList{"1", "1", "0"} << S("0,5")
+                              << S("30") << false << S("p");
         // B stays as the run formed it; the edits count from the next run on.
         row("shifted edit during a step run")
-            << shifted << full << QStringList{} << "1" << "3" << true
-            << "p;e 1 2 9;e 3 3 -8;p;p;p;p;p";
-        row("shifted edit between runs") << shifted << full << QStringList{} << "2" << "2"
-                                         << false << "p;e 2 1 -6;p;e 2 2 0;p";
-        row("shifted zero reported") << shifted << kDiagonal << QStringList{"1", "0"} << "2"
-                                     << "5" << true << "p;p;p";
+            << shifted << full << QStringList{} << S("1") << S("3") << true
+            << S("p;e 1 2 9;e 3 3 -8;p;p;p;p;p");
+        row("shifted edit between runs") << shifted << full << QStringList{} << S("2") << S("2")
+                                         << false << S("p;e 2 1 -6;p;e 2 2 0;p");
+        row("shifted zero reported") << shifted << kDiagonal << QStringList{"1", "0"} << S("2")
+                                     << S("5") << true << S("p;p;p");
         row("shifted no number off the diagonal")
-            << shifted << Rows{{"1", "-"}, {"2", "1"}} << QStringList{} << "1" << "2" << false
-            << "p;e 1 2 1;p";
+            << shifted << Rows{{"1", "-"}, {"2", "1"}} << QStringList{} << S("1") << S("2") << false
+            << S("p;e 1 2 1;p");
         row("shifted no number on the diagonal")
-            << shifted << Rows{{"1", "2"}, {"2", "-"}} << QStringList{} << "1" << "2" << true
-            << "p;e 2 2 1;p;p";
+            << shifted << Rows{{"1", "2"}, {"2", "-"}} << QStringList{} << S("1") << S("2") << true
+            << S("p;e 2 2 1;p;p");
     }
 
     void pressesShowWhatTheTextsGive() {
@@ -701,8 +702,7 @@ class PowerWindowTest : public QObject {
                 const QList<Rows> before{GridRows(Grid(f.vector)), GridRows(Grid(f.matrix))};
                 Press(which);
                 QVERIFY(messages.messages.isEmpty());
-                QCOMPARE((QList<Rows>{GridRows(Grid(f.vector)), GridRows(Grid(f.matrix))}),
-                         before);
+                QCOMPARE((QList<Rows>{GridRows(Grid(f.vector)), GridRows(Grid(f.matrix))}), before);
                 continue;
             }
             if (which == TForm22::Basic) {

@@ -160,8 +160,8 @@ SampleGrid::SampleGrid(double lower, double upper, double step) {
             continue;
         }
         // The curve ends inside this run: its last sample is the last one not past upper.
-        std::int64_t last = static_cast<std::int64_t>(std::clamp(
-            std::floor((upper - x) / d), 0.0, static_cast<double>(m - 1)));
+        std::int64_t last = static_cast<std::int64_t>(
+            std::clamp(std::floor((upper - x) / d), 0.0, static_cast<double>(m - 1)));
         while (last > 0 && x + static_cast<double>(last) * d > upper)
             --last;
         while (last + 1 < m && x + static_cast<double>(last + 1) * d <= upper)
@@ -356,7 +356,8 @@ class PolynomialCurve {
     // the band are one interval.
     std::vector<Interval> KeptIntervals(std::int64_t end) {
         std::vector<std::int64_t> cuts{-1};
-        for (double turn : RootsIn({slope_.begin(), slope_.end()}, grid_.At(0), grid_.At(end - 1))) {
+        for (double turn :
+             RootsIn({slope_.begin(), slope_.end()}, grid_.At(0), grid_.At(end - 1))) {
             const std::int64_t below = std::min(grid_.FirstAtOrAbove(turn), end) - 1;
             if (below > cuts.back())
                 cuts.push_back(below);

@@ -190,9 +190,8 @@ std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, cons
     return ValidatePowerRun(iterations, PrepareMatrix(a), x, shift);
 }
 
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations,
-                                             const PreparedMatrix& a, const TextColumn& x,
-                                             const std::string* shift) {
+std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
+                                             const TextColumn& x, const std::string* shift) {
     if (iterations.empty() || !DigitsOnlyCheck(iterations) || Iterations(iterations) <= 0)
         return kWrongInput;
     if (!a.filled)

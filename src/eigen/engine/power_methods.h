@@ -157,8 +157,8 @@ std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, cons
                                              const TextColumn& x,
                                              const std::string* shift = nullptr);
 // The same with the matrix prepared.
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations,
-                                             const PreparedMatrix& a, const TextColumn& x,
+std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
+                                             const TextColumn& x,
                                              const std::string* shift = nullptr);
 
 // ---- Steps ----------------------------------------------------------------------------------
