@@ -161,6 +161,35 @@ void LargeShiftedStepInDoubles(benchmark::State& state) {
 }
 BENCHMARK(LargeShiftedStepInDoubles)->Unit(benchmark::kMillisecond);
 
+// The engine's steps on the matrix kept as numbers: the vector read from its texts, the checked
+// arithmetic, every component written as its text; what a press cannot do with less.
+void LargeStepOnNumbers(benchmark::State& state) {
+    nm::PowerPanel p = nm::SizedPowerPanel(kLarge);
+    nm::Matrix a{kLarge, {}};
+    for (int i = 0; i < kLarge; ++i)
+        for (int j = 0; j < kLarge; ++j)
+            a.values.push_back(nm::ParseFloat(nm::FormatGeneral(LargeEntry(i, j))));
+    for (auto _ : state) {
+        nm::PowerStep(a, p);
+        benchmark::DoNotOptimize(p.x);
+    }
+}
+BENCHMARK(LargeStepOnNumbers)->Unit(benchmark::kMillisecond);
+
+void LargeShiftedStepOnNumbers(benchmark::State& state) {
+    nm::ShiftedPanel p = nm::SizedShiftedPanel(kLarge);
+    nm::Matrix b{kLarge, {}};
+    for (int i = 0; i < kLarge; ++i)
+        for (int j = 0; j < kLarge; ++j)
+            b.values.push_back(nm::ParseFloat(nm::FormatGeneral(LargeEntry(i, j))) -
+                               (i == j ? kShift : 0.0));
+    for (auto _ : state) {
+        nm::ShiftedPowerStep(b, p);
+        benchmark::DoNotOptimize(p.x);
+    }
+}
+BENCHMARK(LargeShiftedStepOnNumbers)->Unit(benchmark::kMillisecond);
+
 // One window for both panels, one panel at a time at n = 1000 (a grid of a million cells is
 // large), in step mode, its first press made: the matrix is then prepared, and each press of the
 // benchmark is one more step as the student makes it.

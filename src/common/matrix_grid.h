@@ -107,6 +107,8 @@ class MatrixGrid : public QTableWidget {
     QString caption_;
     bool editable_ = true;
     bool programWrite_ = false;
+    // Columns left unfitted while the grid was hidden.
+    bool fitPending_ = false;
     QAction* copyAction_;
     QAction* pasteAction_;
 };
