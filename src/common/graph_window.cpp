@@ -367,18 +367,7 @@ bool GraphWindow::DrawCurve(double lower, double upper, const std::function<doub
     bool cancelled = false;
 
     auto handOver = [&] {
-        const std::vector<CurvePoint> points = sampler.Points();
-        QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(points.size()));
-        for (const CurvePoint& p : points)
-            list.append(QPointF(p.x, p.y));
-        // The axes move before the hand-over: every range change lays out the whole series
-        // again, which is cheap while it still holds the old (usually empty) curve.
-        if (autoScale_)
-            Rescale(&list);
-        curve_->replace(list);
-        curveSamples_ = sampler.SampleCount();
-        curveEvaluations_ = sampler.Evaluations();
+        HandOverCurve(sampler.Points(), sampler.SampleCount(), sampler.Evaluations());
         longRun.reset();
     };
 
@@ -398,6 +387,34 @@ bool GraphWindow::DrawCurve(double lower, double upper, const std::function<doub
     }
     handOver();
     return !cancelled;
+}
+
+void GraphWindow::DrawPolynomialCurve(double lower, double upper,
+                                      const std::vector<double>& coefficients,
+                                      const std::function<double(double)>& f,
+                                      const QColor& colour) {
+    EnsureChart();
+    curve_->setColor(colour);
+    const SampledCurve curve = SamplePolynomialCurve(lower, upper, CurveColumns(), coefficients, f,
+                                                     -kAxisLimit, kAxisLimit);
+    HandOverCurve(curve.points, curve.samples, curve.evaluations);
+    if (curve.fault)
+        std::rethrow_exception(curve.fault);
+}
+
+void GraphWindow::HandOverCurve(const std::vector<CurvePoint>& points, std::int64_t samples,
+                                std::int64_t evaluations) {
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    for (const CurvePoint& p : points)
+        list.append(QPointF(p.x, p.y));
+    // The axes move before the hand-over: every range change lays out the whole series again,
+    // which is cheap while it still holds the old (usually empty) curve.
+    if (autoScale_)
+        Rescale(&list);
+    curve_->replace(list);
+    curveSamples_ = samples;
+    curveEvaluations_ = evaluations;
 }
 
 QString GraphWindow::TipText(const QPointF& point) {

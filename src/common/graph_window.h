@@ -101,6 +101,12 @@ class GraphWindow : public QMainWindow {
     // is rethrown.
     bool DrawCurve(double lower, double upper, const std::function<double(double)>& f,
                    const QColor& colour);
+    // The same curve for a polynomial f with these coefficients (lowest power first), computed
+    // from its turning points with a few evaluations per pixel column: as fast over any range
+    // as over a narrow one, so it needs no progress box. A failure of f keeps the part drawn
+    // before it and is rethrown.
+    void DrawPolynomialCurve(double lower, double upper, const std::vector<double>& coefficients,
+                             const std::function<double(double)>& f, const QColor& colour);
     // Samples the last DrawCurve kept inside the band (all of them, even when reduced).
     std::int64_t CurveSampleCount() const { return curveSamples_; }
     // Evaluations of f made by the last DrawCurve.
@@ -149,6 +155,9 @@ class GraphWindow : public QMainWindow {
     void RelayoutLabels();
     void ShowTip(const QPointF& point, bool state);
     static int CurveColumns();
+    // Hands a sampled curve to the line series, the axes fitted to it first.
+    void HandOverCurve(const std::vector<CurvePoint>& points, std::int64_t samples,
+                       std::int64_t evaluations);
 
     QPointer<QWidget> owner_;
     QPointer<QAction> ownerGraphCommand_;

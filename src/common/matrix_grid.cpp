@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
 
 #include "common/controls.h"
 #include "common/engine/text_grid.h"
@@ -279,11 +283,31 @@ std::vector<std::string> MatrixGrid::ColumnTexts(int column) const {
 }
 
 void MatrixGrid::SetColumnTexts(const std::vector<std::string>& texts) {
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(texts.size());
-    for (const std::string& text : texts)
-        rows.push_back({text});
-    SetTexts(rows);
+    const int wantedRows = std::max(static_cast<int>(texts.size()), 1);
+    if (wantedRows != DataRows() || DataColumns() != 1) {
+        std::vector<std::vector<std::string>> rows;
+        rows.reserve(texts.size());
+        for (const std::string& text : texts)
+            rows.push_back({text});
+        SetTexts(rows);
+        return;
+    }
+    // The same grid again, as at every step of a method: only the cells that change are
+    // written, without building the rows SetTexts takes.
+    const ProgramWrite write(programWrite_);
+    bool changed = false;
+    for (int r = 1; r <= DataRows(); ++r) {
+        const auto index = static_cast<std::size_t>(r - 1);
+        const QString text =
+            index < texts.size() ? QString::fromStdString(texts[index]) : QString();
+        QTableWidgetItem* cell = DataItem(r, 1);
+        if (cell->text() == text)
+            continue;
+        cell->setText(text);
+        changed = true;
+    }
+    if (changed)
+        FitColumn(headerSpan_);
 }
 
 void MatrixGrid::MarkWritten(int row, int column, bool byProgram) {
@@ -378,6 +402,10 @@ bool MatrixGrid::event(QEvent* event) {
             event->accept();
             return true;
         }
+    }
+    if (event->type() == QEvent::Show && fitPending_) {
+        fitPending_ = false;
+        FitColumns();
     }
     return QTableWidget::event(event);
 }
@@ -486,20 +514,68 @@ void MatrixGrid::FitColumns() {
         FitColumn(c);
 }
 
+namespace {
+
+// The width of a number's text as the sum of its characters' advances: laying out a whole text
+// costs a hundred times more, and a column of a thousand numbers is measured at every step of a
+// method. Digits, signs, the comma and the exponent letter are never joined or kerned to the
+// extent of a pixel in a grid's font; any other text is measured whole (-1).
+class NumberWidths {
+  public:
+    explicit NumberWidths(const QFont& font) {
+        const QFontMetricsF exact(font);
+        for (char c : std::string_view("0123456789,-+E.")) {
+            const int at = static_cast<unsigned char>(c);
+            advances_[static_cast<std::size_t>(at)] = exact.horizontalAdvance(QLatin1Char(c));
+        }
+    }
+    int Of(const QString& text) const {
+        qreal width = 0;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= advances_.size() || advances_[u] < 0)
+                return -1;
+            width += advances_[u];
+        }
+        return static_cast<int>(std::ceil(width));
+    }
+
+  private:
+    std::array<qreal, 128> advances_ = [] {
+        std::array<qreal, 128> none{};
+        none.fill(-1);
+        return none;
+    }();
+};
+
+} // namespace
+
 void MatrixGrid::FitColumn(int tableColumn) {
     if (tableColumn < 0 || tableColumn >= columnCount())
         return;
+    // A grid kept hidden (a work vector, a shifted matrix) measures its texts only if it is ever
+    // shown: at n = 1000 measuring a column is a thousand texts laid out at every step.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        fitPending_ = true;
+        return;
+    }
     const QFontMetrics dataMetrics(font());
     const QFontMetrics headerMetrics(HeaderFont(font()));
     const bool headerColumn = tableColumn < headerSpan_;
     int width = headerColumn ? headerMetrics.horizontalAdvance(kHeaderColumnSample)
                              : dataMetrics.horizontalAdvance(kEmptyColumnSample);
+    const NumberWidths numberWidths(font());
     for (int r = 0; r < rowCount(); ++r) {
         const QTableWidgetItem* cell = item(r, tableColumn);
         if (cell == nullptr)
             continue;
-        const QFontMetrics& metrics = headerColumn || r < headerSpan_ ? headerMetrics : dataMetrics;
-        width = std::max(width, metrics.horizontalAdvance(cell->text()));
+        const bool header = headerColumn || r < headerSpan_;
+        const QString text = cell->text();
+        const int numberWidth = header ? -1 : numberWidths.Of(text);
+        width =
+            std::max(width, numberWidth >= 0
+                                ? numberWidth
+                                : (header ? headerMetrics : dataMetrics).horizontalAdvance(text));
     }
     setColumnWidth(tableColumn, width + 2 * kCellPadding);
     updateGeometry();

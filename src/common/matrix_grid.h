@@ -116,6 +116,8 @@ class MatrixGrid : public QTableWidget {
     std::vector<std::vector<bool>> written_;
     bool editable_ = true;
     bool programWrite_ = false;
+    // Columns left unfitted while the grid was hidden.
+    bool fitPending_ = false;
     QAction* copyAction_;
     QAction* pasteAction_;
 };

@@ -315,6 +315,28 @@ void TForm22::BuildPanel(Panel panel) {
     });
     if (panel == Shifted)
         ConnectGuarded(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(); });
+
+    // Any change of the matrix grid's cells, its size included, makes the numbers stale.
+    const auto forget = [this, panel] {
+        prepared_[panel].reset();
+        if (panel == Shifted)
+            shiftedTextsShown_ = false;
+    };
+    QAbstractItemModel* model = c.matrix->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, forget);
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, forget);
+    if (panel == Shifted) {
+        QAbstractItemModel* shown = StringGrid7->model();
+        const auto changed = [this] { shiftedTextsShown_ = false; };
+        connect(shown, &QAbstractItemModel::dataChanged, this, changed);
+        connect(shown, &QAbstractItemModel::modelReset, this, changed);
+        connect(shown, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(shown, &QAbstractItemModel::columnsRemoved, this, changed);
+    }
 }
 
 void TForm22::BuildMenu() {
@@ -476,8 +498,8 @@ void TForm22::WriteControl(Panel panel, const RunControl& control) {
 }
 
 PowerPanel TForm22::ReadBasic() const {
+    // The matrix is not read: a press takes it prepared.
     PowerPanel p;
-    p.a = StringGrid1->Texts();
     p.x = StringGrid2->ColumnTexts();
     p.work = StringGrid3->ColumnTexts();
     p.iterations = ToStd(Edit3->text());
@@ -494,9 +516,8 @@ void TForm22::WriteBasic(const PowerPanel& p) {
 }
 
 ShiftedPanel TForm22::ReadShifted() const {
+    // Neither A nor B is read: a press takes A prepared and keeps B from the start of the run.
     ShiftedPanel p;
-    p.a = StringGrid4->Texts();
-    p.b = StringGrid7->Texts();
     p.x = StringGrid5->ColumnTexts();
     p.work = StringGrid6->ColumnTexts();
     p.shift = ToStd(Edit6->text());
@@ -509,7 +530,6 @@ ShiftedPanel TForm22::ReadShifted() const {
 }
 
 void TForm22::WriteShifted(const ShiftedPanel& p) {
-    StringGrid7->SetTexts(p.b);
     StringGrid5->SetColumnTexts(p.x);
     StringGrid6->SetColumnTexts(p.work);
     WriteField(Edit5, p.mu);
@@ -528,8 +548,9 @@ void TForm22::RunPress(Panel panel) {
     // What a step wrote before a fault stays written, as the panel shows it.
     if (panel == Basic) {
         PowerPanel p = ReadBasic();
+        const std::shared_ptr<const PreparedMatrix> a = Prepared(Basic);
         try {
-            message = PressPowerRun(p, keepGoing);
+            message = PressPowerRun(p, *a, keepGoing);
         } catch (...) {
             WriteBasic(p);
             throw;
@@ -537,16 +558,42 @@ void TForm22::RunPress(Panel panel) {
         WriteBasic(p);
     } else {
         ShiftedPanel p = ReadShifted();
-        try {
-            message = PressShiftedRun(p, keepGoing);
-        } catch (...) {
+        const std::shared_ptr<const PreparedMatrix> a = Prepared(Shifted);
+        const int formations = shiftedB_.formations;
+        auto write = [&] {
             WriteShifted(p);
+            if (shiftedB_.formations != formations)
+                ShowShiftedMatrix();
+        };
+        try {
+            message = PressShiftedRun(p, *a, shiftedB_, keepGoing);
+        } catch (...) {
+            write();
             throw;
         }
-        WriteShifted(p);
+        write();
     }
     if (message)
         Show(*message);
+}
+
+std::shared_ptr<const PreparedMatrix> TForm22::Prepared(Panel panel) {
+    if (!prepared_[panel])
+        prepared_[panel] =
+            std::make_shared<const PreparedMatrix>(PrepareMatrix(panels_[panel].matrix->Texts()));
+    return prepared_[panel];
+}
+
+void TForm22::ShowShiftedMatrix() {
+    if (!shiftedTextsShown_)
+        StringGrid7->SetTexts(StringGrid4->Texts());
+    const TextColumn& diagonal = shiftedB_.diagonal;
+    for (std::size_t i = 0; i < diagonal.size(); ++i) {
+        const int cell = static_cast<int>(i) + 1;
+        StringGrid7->SetText(cell, cell, FromStd(diagonal[i]));
+    }
+    // Set last: the writes above report themselves as changes.
+    shiftedTextsShown_ = true;
 }
 
 void TForm22::Button2Click() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "common/method_window.h"
@@ -137,8 +138,22 @@ class TForm22 : public MethodWindow {
     // panel's dimension field, so that the focus does not wander into the other panel.
     void SetEnabledInPanel(Panel panel, QWidget* control, bool enabled);
 
+    // A panel's matrix as numbers, prepared from its texts at the first press after a change.
+    // Shared, so that a press keeps what it started with should the grid change meanwhile.
+    std::shared_ptr<const PreparedMatrix> Prepared(Panel panel);
+    // Shows the B the last press formed in the hidden StringGrid7.
+    void ShowShiftedMatrix();
+
     std::array<PanelControls, 2> panels_{};
     bool zeroPending_ = false;
+    // Forgotten whenever a cell of the panel's matrix grid changes, by the student or the
+    // program: a step at n = 1000 must not read a million texts that have not changed.
+    std::array<std::shared_ptr<const PreparedMatrix>, 2> prepared_{};
+    // B of the shifted panel's run in progress.
+    ShiftedMatrix shiftedB_;
+    // Whether StringGrid7 holds the shifted matrix's texts off the diagonal, so that showing a
+    // new B writes its diagonal only.
+    bool shiftedTextsShown_ = false;
 };
 
 } // namespace nm

@@ -68,8 +68,9 @@ void TForm34::Build() {
     MarkSeries()->setPointsVisible(true);
     const double a = FieldFloat(owner->Edit2);
     const double b = FieldFloat(owner->Edit3);
-    DrawCurve(
-        range.lo, range.hi, [a, b](double x) { return LineValue(a, b, x); }, QColor(Qt::red));
+    DrawPolynomialCurve(
+        range.lo, range.hi, {a, b}, [a, b](double x) { return LineValue(a, b, x); },
+        QColor(Qt::red));
 }
 
 void TForm34::N3Click() {

@@ -81,8 +81,9 @@ void PolynomialGraphWindow::Build() {
         return;
     // Every term of the polynomial counts, whatever the count field holds by now.
     const int terms = static_cast<int>(polynomial.size());
-    DrawCurve(
-        lo, hi, [&polynomial, terms](double x) { return PolynomialValue(polynomial, terms, x); },
+    DrawPolynomialCurve(
+        lo, hi, PolynomialCoefficients(polynomial, terms),
+        [&polynomial, terms](double x) { return PolynomialValue(polynomial, terms, x); },
         QColor(Qt::red));
 }
 

@@ -9,10 +9,11 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/chapter_menus.h"
@@ -22,7 +23,6 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/lagrange_graph_window.h"
 #include "fitting/lagrange_window.h"
-#include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -272,6 +272,27 @@ class LagrangeWindowTest : public QObject {
         QVERIFY(Form18->PointX(4)->isVisible() && !Form18->PointX(5)->isVisible());
     }
 
+    // Over two million units, two thousand million samples: the parabola is drawn at once from
+    // a few evaluations per column, its top between two data points included.
+    void aGraphOverAWideRangeIsDrawnAtOnce() {
+        Run({"-1000000", "0", "1000000"}, {"1", "3", "2"});
+        QPointer<TForm36> graph = OpenGraph();
+        QVERIFY(graph && graph->isVisible());
+        QVERIFY(messages_->messages.isEmpty());
+        QVERIFY(qAbs(graph->CurveSampleCount() / 2e9 - 1) < 1e-3);
+        QVERIFY(graph->CurveEvaluationCount() < 100000);
+        const QList<QPointF> curve = graph->Curve()->points();
+        QCOMPARE(curve.first().x(), -1e6);
+        QVERIFY(qAbs(curve.first().y() - 1) < 1e-9);
+        QVERIFY(qAbs(curve.last().x() - 1e6) < 0.002 && qAbs(curve.last().y() - 2) < 1e-6);
+        double top = -INFINITY;
+        for (const QPointF& p : curve)
+            top = std::max(top, p.y());
+        // 3 + 0,5·10⁻⁶ x − 1,5·10⁻¹² x² peaks at x = 10⁶/6 with 3 + 1/24.
+        QVERIFY(qAbs(top - (3 + 1.0 / 24)) < 1e-9);
+        graph->close();
+    }
+
     void graphDrawsThePolynomialAndAddsThePointsOnRequest() {
         Run({"2", "0", "1"}, {"7", "1", "3"});
         QPointer<TForm36> graph = OpenGraph();
@@ -321,25 +342,17 @@ class LagrangeWindowTest : public QObject {
         DestroyClosedWindows();
     }
 
-    // Points a million apart: the samples every 0,001 take long, so the drawing shows its
-    // progress and can be stopped, keeping the window and a curve no longer than the screen.
-    void wideRangeCanBeCancelled() {
+    // Points a million apart: the curve is computed, not sampled, so it is drawn whole without a
+    // progress box (any modal window would fail the test), in no more points than the screen
+    // has columns for.
+    void wideRangeNeedsNoProgress() {
         Run({"0", "1000000"}, {"0", "1"});
-        const ExpectModal progressIsCancelledHere;
-        bool sawProgress = false;
-        QTimer::singleShot(0, Form18, [&] {
-            for (TForm36* graph : Form18->findChildren<TForm36*>())
-                if (auto* progress =
-                        graph->findChild<QProgressDialog*>(QStringLiteral("CurveProgress"))) {
-                    sawProgress = progress->isVisible();
-                    progress->cancel();
-                }
-        });
         QPointer<TForm36> graph = OpenGraph();
-        QVERIFY(sawProgress);
         QVERIFY(graph && graph->isVisible());
+        QVERIFY(!graph->findChild<QProgressDialog*>());
         QVERIFY(messages_->messages.isEmpty());
         QVERIFY(graph->Curve()->points().size() <= 4 * 8192);
+        QVERIFY(qAbs(graph->Curve()->points().last().x() - 1e6) < 0.002);
         graph->close();
         DestroyClosedWindows();
     }

@@ -7,7 +7,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
@@ -20,7 +19,6 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/least_squares_graph_window.h"
 #include "fitting/least_squares_window.h"
-#include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -228,6 +226,36 @@ class LeastSquaresWindowTest : public QObject {
         QCOMPARE(Form16->Edit6->text(), QStringLiteral("3"));
     }
 
+    // The line through (−10⁶, 0) and (10⁶, 1) crosses zero at −10⁶: two thousand million
+    // samples, drawn at once from a few evaluations per column, no progress box in between.
+    void aGraphOverAnyRangeIsDrawnAtOnce_data() {
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<double>("samples");
+        QTest::newRow("a million each side") << "-1000000"
+                                             << "1000000" << 2e9;
+        QTest::newRow("a thousand million each side") << "-1000000000"
+                                                      << "1000000000" << 2e12;
+    }
+    void aGraphOverAnyRangeIsDrawnAtOnce() {
+        QFETCH(QString, lower);
+        QFETCH(QString, upper);
+        QFETCH(double, samples);
+        Run({lower, upper}, {"0", "1"});
+        QPointer<TForm34> graph = OpenGraph();
+        QVERIFY(graph && graph->isVisible());
+        QVERIFY(messages_->messages.isEmpty());
+        QVERIFY(qAbs(graph->CurveSampleCount() / samples - 1) < 1e-3);
+        QVERIFY(graph->CurveEvaluationCount() < 100000);
+        const QList<QPointF> curve = graph->Curve()->points();
+        // The crossing point and the largest x, as their texts read.
+        QVERIFY(qAbs(curve.first().x() / lower.toDouble() - 1) < 1e-9);
+        QVERIFY(qAbs(curve.first().y()) < 1e-6);
+        QVERIFY(qAbs(curve.last().x() / upper.toDouble() - 1) < 1e-9);
+        QVERIFY(qAbs(curve.last().y() - 1) < 1e-6);
+        graph->close();
+    }
+
     void graphSamplesTheLineAndAddsThePointsOnRequest() {
         Run({"1", "2", "3"}, {"3", "5", "7"});
         QPointer<TForm34> graph = OpenGraph();
@@ -278,25 +306,22 @@ class LeastSquaresWindowTest : public QObject {
         DestroyClosedWindows();
     }
 
-    // A nearly flat line crosses the axis far away: the samples every 0,001 would never end, so
-    // the drawing shows its progress and can be stopped, keeping the window and what it drew.
-    void farCrossingPointCanBeCancelled() {
+    // A nearly flat line crosses the axis far away: 10¹² samples every 0,001, computed rather
+    // than sampled, so the whole line is drawn at once with no progress box to wait on (any
+    // modal window would fail the test).
+    void farCrossingPointIsDrawnWhole() {
         Run({"0", "1"}, {"1", "1,000000001"});
         QVERIFY(Form16->Edit5->text().startsWith(QStringLiteral("-9999999")));
-        const ExpectModal progressIsCancelledHere;
-        bool sawProgress = false;
-        QTimer::singleShot(0, Form16, [&] {
-            for (TForm34* graph : Form16->findChildren<TForm34*>())
-                if (auto* progress =
-                        graph->findChild<QProgressDialog*>(QStringLiteral("CurveProgress"))) {
-                    sawProgress = progress->isVisible();
-                    progress->cancel();
-                }
-        });
         QPointer<TForm34> graph = OpenGraph();
-        QVERIFY(sawProgress);
         QVERIFY(graph && graph->isVisible());
+        QVERIFY(!graph->findChild<QProgressDialog*>());
         QVERIFY(messages_->messages.isEmpty());
+        const QList<QPointF> curve = graph->Curve()->points();
+        // From the crossing point as its text reads.
+        QCOMPARE(curve.first().x(),
+                 Form16->Edit5->text().replace(QLatin1Char(','), '.').toDouble());
+        QVERIFY(qAbs(curve.first().y()) < 1e-6);
+        QVERIFY(qAbs(curve.last().x() - 1) < 0.002 && qAbs(curve.last().y() - 1) < 1e-6);
         graph->close();
         DestroyClosedWindows();
     }

@@ -12,12 +12,14 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "app/chapter_menus.h"
 #include "app/help_viewer.h"
 #include "app/window_set.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
+#include "common/numeric_field.h"
 #include "common/panel_colours.h"
 #include "eigen/eigen_windows.h"
 #include "eigen/power_window.h"
@@ -112,6 +114,54 @@ void Prepare(Panel panel, const Rows& a, const QString& iterations, bool stepMod
 void Press(Panel panel, int times = 1) {
     for (int i = 0; i < times; ++i)
         Button(FieldsOf(panel).run)->click();
+}
+
+// A script of what the student does between presses: "p" presses the run button, "e r c t"
+// types t into cell (r, c) of the panel's matrix, "d" runs the dimension step again and types
+// the matrix back (every cell written by the program anew).
+QStringList Script(const char* text) {
+    return QString::fromUtf8(text).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// The basic panel as its controls show it, for the engine's own presses on texts.
+PowerPanel BasicPanelTexts() {
+    PowerPanel p;
+    p.a = Form22->StringGrid1->Texts();
+    p.x = Form22->StringGrid2->ColumnTexts();
+    p.work = Form22->StringGrid3->ColumnTexts();
+    p.iterations = ToStd(Form22->Edit3->text());
+    p.lambda = ToStd(Form22->Edit2->text());
+    p.control = {Form22->CheckBox1->isChecked(), Form22->CheckBox1->isEnabled(),
+                 Form22->Button2->isEnabled(), ToStd(Form22->Button2->text()),
+                 Form22->StepCounter(TForm22::Basic)};
+    return p;
+}
+
+ShiftedPanel ShiftedPanelTexts() {
+    ShiftedPanel p;
+    p.a = Form22->StringGrid4->Texts();
+    p.b = Form22->StringGrid7->Texts();
+    p.x = Form22->StringGrid5->ColumnTexts();
+    p.work = Form22->StringGrid6->ColumnTexts();
+    p.shift = ToStd(Form22->Edit6->text());
+    p.iterations = ToStd(Form22->Edit4->text());
+    p.mu = ToStd(Form22->Edit5->text());
+    p.m = ToStd(Form22->Edit8->text());
+    p.zeroPending = Form22->ZeroPending();
+    p.control = {Form22->CheckBox2->isChecked(), Form22->CheckBox2->isEnabled(),
+                 Form22->Button3->isEnabled(), ToStd(Form22->Button3->text()),
+                 Form22->StepCounter(TForm22::Shifted)};
+    return p;
+}
+
+// What a press on the texts themselves reports: the box due, or the fault's report.
+template <class P, class Press> QString Outcome(P& panel, Press press) {
+    try {
+        const std::optional<EigenMessage> message = press(panel);
+        return message ? QString::fromUtf8(message->text) : QString();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what()) + QLatin1Char('.');
+    }
 }
 
 bool IsActive(const char* group) {
@@ -562,6 +612,128 @@ class PowerWindowTest : public QObject {
         QVERIFY(Field("Edit8")->text().isEmpty());
         QVERIFY(!Form22->ZeroPending());
         QVERIFY(!Form22->N10->isChecked());
+    }
+
+    // The window keeps its matrices as numbers between presses; every press must still show
+    // exactly what the same press on the texts gives, also after the student or the program
+    // has changed a cell in between.
+    void pressesShowWhatTheTextsGive_data() {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<Rows>("a");
+        QTest::addColumn<QStringList>("x");
+        QTest::addColumn<QString>("shift");
+        QTest::addColumn<QString>("iterations");
+        QTest::addColumn<bool>("stepMode");
+        QTest::addColumn<QString>("script");
+        const int basic = TForm22::Basic, shifted = TForm22::Shifted;
+        const Rows full{{"4", "1", "0,5"}, {"1", "3", "-1"}, {"0,5", "-1", "2,25"}};
+        auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+        const auto S = [](const char* text) { return QString::fromUtf8(text); };
+        row("basic steps") << basic << full << QStringList{} << QString() << S("4") << true
+                           << S("p;p;p;p;p");
+        row("basic direct") << basic << full << QStringList{"1", "0", "-2"} << QString() << S("25")
+                            << false << S("p");
+        row("basic edit between steps") << basic << full << QStringList{} << QString() << S("5")
+                                        << true << S("p;p;e 2 3 7;p;e 1 1 -4,5;p");
+        row("basic edit between runs") << basic << kDiagonal << QStringList{} << QString() << S("3")
+                                       << false << S("p;e 2 2 5;e 1 1 1;p");
+        row("basic dimension again")
+            << basic << full << QStringList{} << QString() << S("2") << true << S("p;d;p;p");
+        row("basic no number") << basic << Rows{{"1", "-"}, {"2", "1"}} << QStringList{}
+                               << QString() << S("2") << true << S("p;e 1 2 3;p");
+        row("basic zero estimate") << basic << Rows{{"0", "0"}, {"0", "0"}} << QStringList{}
+                                   << QString() << S("3") << false << S("p;e 1 1 2;p");
+        row("shifted steps") << shifted << full << QStringList{} << S("1,5") << S("4") << true
+                             << S("p;p;p;p;p");
+        row("shifted direct") << shifted << full << QStringList{"1", "1", "0"} << S("0,5")
+                              << S("30") << false << S("p");
+        // B stays as the run formed it; the edits count from the next run on.
+        row("shifted edit during a step run")
+            << shifted << full << QStringList{} << S("1") << S("3") << true
+            << S("p;e 1 2 9;e 3 3 -8;p;p;p;p;p");
+        row("shifted edit between runs") << shifted << full << QStringList{} << S("2") << S("2")
+                                         << false << S("p;e 2 1 -6;p;e 2 2 0;p");
+        row("shifted zero reported") << shifted << kDiagonal << QStringList{"1", "0"} << S("2")
+                                     << S("5") << true << S("p;p;p");
+        row("shifted no number off the diagonal")
+            << shifted << Rows{{"1", "-"}, {"2", "1"}} << QStringList{} << S("1") << S("2") << false
+            << S("p;e 1 2 1;p");
+        row("shifted no number on the diagonal")
+            << shifted << Rows{{"1", "2"}, {"2", "-"}} << QStringList{} << S("1") << S("2") << true
+            << S("p;e 2 2 1;p;p");
+    }
+
+    void pressesShowWhatTheTextsGive() {
+        QFETCH(int, panel);
+        QFETCH(Rows, a);
+        QFETCH(QStringList, x);
+        QFETCH(QString, shift);
+        QFETCH(QString, iterations);
+        QFETCH(bool, stepMode);
+        QFETCH(QString, script);
+        const auto which = static_cast<Panel>(panel);
+        const PanelFields& f = FieldsOf(which);
+        Prepare(which, a, iterations, stepMode, x, shift);
+        int step = 0;
+        for (const QString& action : Script(qPrintable(script))) {
+            ++step;
+            const QStringList words = action.split(QLatin1Char(' '));
+            if (words[0] == QLatin1String("e")) {
+                MatrixGrid* grid = Grid(f.matrix);
+                grid->clearSelection();
+                grid->setCurrentCell(words[1].toInt(), words[2].toInt());
+                grid->PasteBlock(words[3]);
+                continue;
+            }
+            if (words[0] == QLatin1String("d")) {
+                Button(f.accept)->click();
+                Type(Grid(f.matrix), a);
+                if (!shift.isNull())
+                    Field("Edit6")->setText(shift);
+                Field(f.iterations)->setText(iterations);
+                if (stepMode)
+                    Control<QCheckBox>(f.stepBox)->click();
+                continue;
+            }
+            const QString where = QStringLiteral("press %1").arg(step);
+            MessageRecorder& messages = Messages();
+            if (!Button(f.run)->isEnabled()) {
+                // A disabled button does nothing, whatever the texts would give.
+                const QList<Rows> before{GridRows(Grid(f.vector)), GridRows(Grid(f.matrix))};
+                Press(which);
+                QVERIFY(messages.messages.isEmpty());
+                QCOMPARE((QList<Rows>{GridRows(Grid(f.vector)), GridRows(Grid(f.matrix))}), before);
+                continue;
+            }
+            if (which == TForm22::Basic) {
+                PowerPanel texts = BasicPanelTexts();
+                const QString outcome =
+                    Outcome(texts, [](PowerPanel& p) { return PressPowerRun(p); });
+                Press(which);
+                QCOMPARE(messages.Texts().join(QString()), outcome);
+                const PowerPanel shown = BasicPanelTexts();
+                QVERIFY2(shown.x == texts.x, qPrintable(where));
+                QVERIFY2(shown.work == texts.work, qPrintable(where));
+                QCOMPARE(shown.lambda, texts.lambda);
+                QCOMPARE(shown.control.caption, texts.control.caption);
+                QCOMPARE(shown.control.k, texts.control.k);
+            } else {
+                ShiftedPanel texts = ShiftedPanelTexts();
+                const QString outcome =
+                    Outcome(texts, [](ShiftedPanel& p) { return PressShiftedRun(p); });
+                Press(which);
+                QCOMPARE(messages.Texts().join(QString()), outcome);
+                const ShiftedPanel shown = ShiftedPanelTexts();
+                QVERIFY2(shown.b == texts.b, qPrintable(where));
+                QVERIFY2(shown.x == texts.x, qPrintable(where));
+                QVERIFY2(shown.work == texts.work, qPrintable(where));
+                QCOMPARE(shown.mu, texts.mu);
+                QCOMPARE(shown.m, texts.m);
+                QCOMPARE(shown.zeroPending, texts.zeroPending);
+                QCOMPARE(shown.control.caption, texts.control.caption);
+                QCOMPARE(shown.control.k, texts.control.k);
+            }
+        }
     }
 
     // A 100 × 100 matrix pasted from a spreadsheet: the grids scroll, and a step stays quick.

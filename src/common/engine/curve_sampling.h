@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Curves for the graph windows: fixed-step sampling of a function and the per-column reduction
-// that draws millions of samples with the same picture.
+// Curves for the graph windows: fixed-step sampling of a function, the per-column reduction
+// that draws millions of samples with the same picture, and the same picture of a polynomial
+// computed from its turning points instead of from every sample.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <vector>
 
 #include "common/engine/graph_axes.h"
@@ -61,6 +64,13 @@ class ColumnReducer {
     std::vector<CurvePoint> Points() const;
     int Columns() const { return columns_; }
 
+    int ColumnOf(double x) const {
+        // x never lies below lower, so truncation is the floor; a far x is clamped before the
+        // integer conversion.
+        const double at = (x - lower_) * scale_;
+        return at < lastColumn_ ? static_cast<int>(at) : static_cast<int>(lastColumn_);
+    }
+
   private:
     friend class CurveSampler;
     // Coordinates as single fields: each sample compares against lowY and highY, and keeping
@@ -73,12 +83,6 @@ class ColumnReducer {
         double lowX = 0.0, highX = 0.0;
         CurvePoint first;
     };
-    int ColumnOf(double x) const {
-        // x never lies below lower, so truncation is the floor; a far x is clamped before the
-        // integer conversion.
-        const double at = (x - lower_) * scale_;
-        return at < lastColumn_ ? static_cast<int>(at) : static_cast<int>(lastColumn_);
-    }
     void Open(int column, CurvePoint point);
     static void Emit(const Column& column, std::vector<CurvePoint>& out);
 
@@ -133,6 +137,67 @@ class CurveSampler {
     std::vector<CurvePoint> raw_;
     ColumnReducer reducer_;
 };
+
+// The x a CurveSampler visits, without visiting them: x = lower, then x + step again and again,
+// each sum rounded, until the next x would pass upper or stops moving. Wherever the spacing of
+// doubles stays the same (within one binary order of magnitude) every rounded sum adds the same
+// amount, so the sequence is a few arithmetic runs, one per order of magnitude crossed, and
+// any sample's x is found without the additions before it, bit for bit.
+class SampleGrid {
+  public:
+    SampleGrid(double lower, double upper, double step = kCurveStep);
+
+    // Samples from lower to the last one, at least 1.
+    std::int64_t Count() const { return count_; }
+    // The x of sample k, 0 <= k < Count().
+    double At(std::int64_t k) const;
+    // The first sample at or above x; Count() when every sample lies below it.
+    std::int64_t FirstAtOrAbove(double x) const;
+    // Whether the samples end because adding the step no longer moves x.
+    bool Stalled() const { return stalled_; }
+
+  private:
+    struct Run {
+        std::int64_t first; // index of the run's first sample
+        double x0;          // its x
+        double d;           // what each rounded addition adds within the run
+    };
+    std::size_t RunOf(std::int64_t k) const;
+
+    std::vector<Run> runs_;
+    std::int64_t count_ = 0;
+    bool stalled_ = false;
+};
+
+// A curve as a graph hands it to its chart.
+struct SampledCurve {
+    std::vector<CurvePoint> points;
+    std::int64_t samples = 0;     // samples inside the band, reduced or not
+    std::int64_t evaluations = 0; // calls of f made to find them
+    bool stalled = false;
+    // The failure of f at the first sample where it fails; the points hold the curve before it.
+    std::exception_ptr fault;
+};
+
+// The curve CurveSampler gives for a polynomial f over [lower, upper] (every sample from lower at
+// the step, those inside the band kept, reduced per column once they far outnumber the
+// columns), computed with a few evaluations per column whatever the width: between two turning
+// points a polynomial is monotonic, so within a column the lowest and highest kept samples lie
+// at the ends of its monotonic pieces, and where the kept samples begin and end is found by
+// bisection on the sample index. The turning points come from the coefficients (lowest power
+// first, at most a few dozen); every value drawn is f's own at a sample's exact x. Where f fails
+// (an overflow far out) the curve ends at the first failing sample, as sampling would stop
+// there, provided f fails everywhere beyond it. A narrow range is simply sampled.
+SampledCurve SamplePolynomialCurve(double lower, double upper, int columns,
+                                   const std::vector<double>& coefficients,
+                                   const std::function<double(double)>& f,
+                                   double bandLow = -kAxisLimit, double bandHigh = kAxisLimit,
+                                   double step = kCurveStep);
+
+// The real roots of the polynomial (coefficients lowest power first) in [lower, upper], in
+// increasing order; none for a constant one.
+std::vector<double> PolynomialRootsIn(const std::vector<double>& coefficients, double lower,
+                                      double upper);
 
 template <class F> bool CurveSampler::Advance(F&& f, std::int64_t maxEvaluations) {
     // x is the only chain from one sample to the next. It is laid out a stretch at a time in a

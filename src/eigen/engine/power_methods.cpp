@@ -103,6 +103,47 @@ Matrix ReadMatrix(const TextGrid& a) {
     return m;
 }
 
+PreparedMatrix PrepareMatrix(const TextGrid& a) {
+    PreparedMatrix m;
+    for (const auto& row : a)
+        for (const std::string& text : row)
+            m.filled = m.filled && !text.empty();
+    m.decimal = m.filled;
+    for (const auto& row : a) {
+        for (const std::string& text : row)
+            if (m.decimal && !SignedDecimalCheck(text, kPowerMethodEdges))
+                m.decimal = false;
+    }
+    if (!m.decimal)
+        return m;
+    const int n = static_cast<int>(a.size());
+    m.values.n = n;
+    m.values.values.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0);
+    auto read = [&m, &a, n](int i, int j) {
+        m.values.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
+                        static_cast<std::size_t>(j)] =
+            ParseFloat(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+    };
+    // Row by row until the first text that is no number; past it only the diagonal matters.
+    for (int i = 0; i < n && !m.fault; ++i)
+        for (int j = 0; j < n && !m.fault; ++j) {
+            try {
+                read(i, j);
+            } catch (...) {
+                m.fault = std::current_exception();
+            }
+        }
+    for (int i = 0; i < n && !m.diagonalFault; ++i) {
+        try {
+            read(i, i);
+        } catch (...) {
+            m.faultyDiagonal = i;
+            m.diagonalFault = std::current_exception();
+        }
+    }
+    return m;
+}
+
 std::string NextCaption(int done, const std::string& iterationsText) {
     return FormatInteger(done) + "/" + iterationsText + " Επόμενο -->";
 }
@@ -146,18 +187,19 @@ ShiftedPanel SizedShiftedPanel(int n) {
 
 std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
                                              const TextColumn& x, const std::string* shift) {
+    return ValidatePowerRun(iterations, PrepareMatrix(a), x, shift);
+}
+
+std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
+                                             const TextColumn& x, const std::string* shift) {
     if (iterations.empty() || !DigitsOnlyCheck(iterations) || Iterations(iterations) <= 0)
         return kWrongInput;
-    for (const auto& row : a)
-        for (const std::string& text : row)
-            if (text.empty())
-                return kWrongInput;
+    if (!a.filled)
+        return kWrongInput;
     if (shift && !CheckedDecimal(*shift))
         return kWrongInput;
-    for (const auto& row : a)
-        for (const std::string& text : row)
-            if (!SignedDecimalCheck(text, kPowerMethodEdges))
-                return kWrongInput;
+    if (!a.decimal)
+        return kWrongInput;
     for (const std::string& text : x)
         if (!CheckedDecimal(text))
             return kWrongInput;
@@ -184,6 +226,33 @@ TextGrid FormShiftedMatrix(const TextGrid& a, const std::string& shift) {
         const double diagonal = ParseFloat(a[i][i]);
         b[i][i] = FormatGeneral(CheckedSub(diagonal, ParseFloat(shift)));
     }
+    return b;
+}
+
+ShiftedMatrix FormShifted(const PreparedMatrix& a, const std::string& shift) {
+    ShiftedMatrix b;
+    b.values = a.values;
+    b.fault = a.fault;
+    const int n = a.values.n;
+    b.diagonal.reserve(static_cast<std::size_t>(n));
+    double sigma = 0.0;
+    for (int i = 0; i < n; ++i) {
+        // The diagonal entry is read before the shift, as the texts are.
+        if (i == a.faultyDiagonal)
+            std::rethrow_exception(a.diagonalFault);
+        if (i == 0)
+            sigma = ParseFloat(shift);
+        b.diagonal.push_back(FormatGeneral(CheckedSub(a.values(i, i), sigma)));
+        b.values.values[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
+                        static_cast<std::size_t>(i)] = ParseFloat(b.diagonal.back());
+    }
+    return b;
+}
+
+TextGrid ShiftedTexts(const TextGrid& a, const TextColumn& diagonal) {
+    TextGrid b = a;
+    for (std::size_t i = 0; i < b.size() && i < diagonal.size(); ++i)
+        b[i][i] = diagonal[i];
     return b;
 }
 
@@ -215,17 +284,28 @@ bool ShiftedPowerStep(const Matrix& b, ShiftedPanel& panel) {
 }
 
 std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing) {
-    if (auto message = ValidatePowerRun(panel.iterations, panel.a, panel.x))
+    return PressPowerRun(panel, PrepareMatrix(panel.a), keepGoing);
+}
+
+std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const PreparedMatrix& prepared,
+                                          const KeepGoing& keepGoing) {
+    if (auto message = ValidatePowerRun(panel.iterations, prepared, panel.x))
         return message;
     const int iterations = Iterations(panel.iterations);
     RunControl& c = panel.control;
     if (c.stepBoxEnabled)
         c.k = 0;
     c.stepBoxEnabled = false;
+    // Reading the matrix fails, at the step, on the first text that is no number.
+    auto matrix = [&prepared]() -> const Matrix& {
+        if (prepared.fault)
+            std::rethrow_exception(prepared.fault);
+        return prepared.values;
+    };
     try {
         if (c.stepMode) {
             if (c.k < iterations) {
-                PowerStep(ReadMatrix(panel.a), panel);
+                PowerStep(matrix(), panel);
                 ++c.k;
                 c.caption = NextCaption(c.k, panel.iterations);
             } else {
@@ -236,7 +316,7 @@ std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& ke
             return std::nullopt;
         }
         c.runEnabled = false;
-        const Matrix a = ReadMatrix(panel.a);
+        const Matrix& a = matrix();
         // At the largest 32-bit N an int counter would pass its limit on the last increment.
         for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
@@ -252,7 +332,31 @@ std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& ke
 }
 
 std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing) {
-    if (auto message = ValidatePowerRun(panel.iterations, panel.a, panel.x, &panel.shift))
+    // A step run under way goes on with the B its start formed, as the texts hold it.
+    ShiftedMatrix b;
+    try {
+        b.values = ReadMatrix(panel.b);
+    } catch (...) {
+        b.fault = std::current_exception();
+    }
+    const int formations = b.formations;
+    auto showB = [&] {
+        if (b.formations != formations)
+            panel.b = ShiftedTexts(panel.a, b.diagonal);
+    };
+    try {
+        const auto message = PressShiftedRun(panel, PrepareMatrix(panel.a), b, keepGoing);
+        showB();
+        return message;
+    } catch (...) {
+        showB();
+        throw;
+    }
+}
+
+std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
+                                            ShiftedMatrix& b, const KeepGoing& keepGoing) {
+    if (auto message = ValidatePowerRun(panel.iterations, a, panel.x, &panel.shift))
         return message;
     const int iterations = Iterations(panel.iterations);
     RunControl& c = panel.control;
@@ -261,9 +365,16 @@ std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing
     c.stepBoxEnabled = false;
     // A new run forms B again and forgets a zero factor met at the end of the last run: the
     // matrix or the shift may have changed since, and the report would belong to neither.
-    auto startRun = [&panel] {
-        panel.b = FormShiftedMatrix(panel.a, panel.shift);
+    auto startRun = [&] {
+        const int formations = b.formations;
+        b = FormShifted(a, panel.shift);
+        b.formations = formations + 1;
         panel.zeroPending = false;
+    };
+    auto matrix = [&b]() -> const Matrix& {
+        if (b.fault)
+            std::rethrow_exception(b.fault);
+        return b.values;
     };
     auto divisionReport = [&c, &panel] {
         c.runEnabled = false;
@@ -277,7 +388,7 @@ std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing
             if (c.k < iterations) {
                 if (c.k == 0)
                     startRun();
-                if (ShiftedPowerStep(ReadMatrix(panel.b), panel))
+                if (ShiftedPowerStep(matrix(), panel))
                     return divisionReport();
                 ++c.k;
                 c.caption = NextCaption(c.k, panel.iterations);
@@ -290,12 +401,12 @@ std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing
         }
         c.runEnabled = false;
         startRun();
-        const Matrix b = ReadMatrix(panel.b);
+        const Matrix& bValues = matrix();
         // At the largest 32-bit N an int counter would pass its limit on the last increment.
         for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
-            if (ShiftedPowerStep(b, panel))
+            if (ShiftedPowerStep(bValues, panel))
                 return divisionReport();
         }
         EndRun(c);

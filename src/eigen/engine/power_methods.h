@@ -2,6 +2,7 @@
 // The power method and the shifted power method: checks, steps and the run control of both panels.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,6 +72,24 @@ struct Matrix {
 // every use, since a text always reads the same.
 Matrix ReadMatrix(const TextGrid& a);
 
+// A matrix's texts checked and read in one pass, for a window that keeps its matrix as numbers
+// between presses and prepares it again only once a cell has changed: the run validation and the
+// steps then give what they give on the texts themselves. The texts are read only when every
+// one passes the checks (otherwise no run gets as far as reading them).
+struct PreparedMatrix {
+    bool filled = true;  // every cell has a text
+    bool decimal = true; // and every one passes the decimal check
+    Matrix values;
+    // The failure reading the first cell, row by row, that is no number (a lone "-"); values
+    // is complete only without it.
+    std::exception_ptr fault;
+    // The first diagonal cell that is no number, and its failure: the shifted matrix reads the
+    // diagonal first.
+    int faultyDiagonal = -1;
+    std::exception_ptr diagonalFault;
+};
+PreparedMatrix PrepareMatrix(const TextGrid& a);
+
 // ---- The panels -----------------------------------------------------------------------------
 
 inline constexpr const char* kPowerRunCaption = "Εκτέλεση";
@@ -137,6 +156,10 @@ ShiftedPanel SizedShiftedPanel(int n);
 std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
                                              const TextColumn& x,
                                              const std::string* shift = nullptr);
+// The same with the matrix prepared.
+std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
+                                             const TextColumn& x,
+                                             const std::string* shift = nullptr);
 
 // ---- Steps ----------------------------------------------------------------------------------
 
@@ -148,6 +171,21 @@ void PowerStep(const Matrix& a, PowerPanel& panel);
 // B = A − σI as texts: the entries off the diagonal copied as typed, the diagonal A(i,i) − σ in
 // the general number format. Throws ConversionError and FloatingPointError (overflow).
 TextGrid FormShiftedMatrix(const TextGrid& a, const std::string& shift);
+
+// B = A − σI as numbers, formed from A prepared: its texts are A's with `diagonal` in place of
+// A's diagonal, and its values what those texts read. Throws what FormShiftedMatrix throws, in
+// the same order; an entry off the diagonal that is no number fails when B is used, as reading
+// B's texts would.
+struct ShiftedMatrix {
+    Matrix values;
+    TextColumn diagonal;
+    std::exception_ptr fault;
+    // Counts the formations, so that a window sees when a press formed B anew.
+    int formations = 0;
+};
+ShiftedMatrix FormShifted(const PreparedMatrix& a, const std::string& shift);
+// The texts of B: A's, with the diagonal given.
+TextGrid ShiftedTexts(const TextGrid& a, const TextColumn& diagonal);
 
 // One step of the shifted method: y = B·x, m = the first component of largest magnitude. With
 // a zero factor pending from the previous step, only m is written, the pending flag is cleared
@@ -170,5 +208,14 @@ using KeepGoing = std::function<bool(double progress)>;
 // window presses only an enabled button.
 std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
 std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
+
+// The same presses on a matrix prepared from the panel's texts (panel.a is not looked at), so
+// that a press reads and writes only the vector and the fields. The shifted press keeps B in b
+// from the start of a run to its end, forming it anew when a run starts (panel.b is not looked
+// at either: b.formations tells the caller to show B's texts).
+std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const PreparedMatrix& a,
+                                          const KeepGoing& keepGoing = {});
+std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
+                                            ShiftedMatrix& b, const KeepGoing& keepGoing = {});
 
 } // namespace nm

@@ -56,6 +56,21 @@ double PolynomialValue(const TermList& list, int n, double x) {
     return sum;
 }
 
+std::vector<double> PolynomialCoefficients(const TermList& list, int n) {
+    const int stored = std::min(n, static_cast<int>(list.size()));
+    std::vector<double> coefficients;
+    for (int p = 0; p < stored; ++p) {
+        const SignedTerm& t = list[static_cast<std::size_t>(p)];
+        if (t.Power < 0)
+            continue;
+        const auto power = static_cast<std::size_t>(t.Power);
+        if (coefficients.size() <= power)
+            coefficients.resize(power + 1, 0.0);
+        coefficients[power] += t.Sign * t.Magnitude;
+    }
+    return coefficients;
+}
+
 std::vector<std::string> PolynomialTextPieces(const TermList& list, int n) {
     const int stored = std::min(n, static_cast<int>(list.size()));
     std::vector<std::string> pieces;

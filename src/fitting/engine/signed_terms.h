@@ -41,6 +41,9 @@ double TermValue(const SignedTerm& t, double x);
 // terms, as in the window's fixed table, so a count that has changed since the list was built
 // cannot read outside it.
 double PolynomialValue(const TermList& list, int n, double x);
+// The same entries as plain coefficients, lowest power first (entries of one power added up),
+// for locating the polynomial's turning points.
+std::vector<double> PolynomialCoefficients(const TermList& list, int n);
 // The pieces of the "P(x) =" text in the order they are appended: " " or "- " for the first
 // printed term, "+ " or "- " for the others; the magnitude (left out when exactly 1 and the power
 // is not 0), "x " or "x^" with the power, and a closing " ". Zero magnitudes print nothing; an
