@@ -437,6 +437,9 @@ void MatrixGrid::FitColumns() {
     for (int c = 0; c < Model()->Columns(); ++c)
         SetColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     updateGeometry();
+    // The scroll ranges follow the new size at once, not at the next turn of the event loop,
+    // so code that reads them right after a resize sees the grid as it is.
+    executeDelayedItemsLayout();
 }
 
 void MatrixGrid::FitColumn(int tableColumn) {
