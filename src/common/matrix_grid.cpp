@@ -5,18 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <string_view>
 
 #include "common/controls.h"
 #include "common/engine/text_grid.h"
@@ -32,65 +25,23 @@ const QString kEmptyColumnSample = QStringLiteral("-0,00000");
 // A header column is at least as wide as a two-digit index.
 const QString kHeaderColumnSample = QStringLiteral("00");
 
-constexpr Qt::Alignment kDataAlignment = Qt::AlignRight | Qt::AlignVCenter;
-
-QFont HeaderFont(const QFont& base) {
-    QFont bold = base;
-    bold.setBold(true);
-    return bold;
-}
-
-// Numbers read from the right in a column, as in a spreadsheet; the editor keeps that side so
-// the text does not jump when editing starts.
-class GridDelegate : public QStyledItemDelegate {
+// A flag set while the program moves the current cell, so that only the user's moves report.
+class QuietMove {
   public:
-    explicit GridDelegate(MatrixGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const int span = grid_->HasHeaders() ? 1 : 0;
-        if (index.row() >= span && index.column() >= span) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        // A flat button-face cell: the table's own grid lines are its borders, so a style's
-        // header bevel would draw every edge twice.
-        const QPalette& colours = grid_->palette();
-        painter->save();
-        painter->fillRect(option.rect, colours.brush(QPalette::Button));
-        painter->setPen(colours.color(QPalette::ButtonText));
-        painter->setFont(HeaderFont(grid_->font()));
-        painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
-        painter->restore();
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setAlignment(kDataAlignment);
-        return editor;
-    }
-
-  private:
-    MatrixGrid* grid_;
-};
-
-// A flag set while the program writes, so that only the user's own changes are edits.
-class ProgramWrite {
-  public:
-    explicit ProgramWrite(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~ProgramWrite() { flag_ = previous_; }
-    ProgramWrite(const ProgramWrite&) = delete;
-    ProgramWrite& operator=(const ProgramWrite&) = delete;
+    explicit QuietMove(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~QuietMove() { flag_ = previous_; }
+    QuietMove(const QuietMove&) = delete;
+    QuietMove& operator=(const QuietMove&) = delete;
 
   private:
     bool& flag_;
     bool previous_;
 };
 
-// A block from a spreadsheet or a text editor: rows by new lines (any convention), cells by tabs
-// or semicolons. The last line break a spreadsheet adds is not an empty row.
+// A block from a spreadsheet, a text editor or a web page: rows by new lines (any convention),
+// cells by tabs or semicolons, or else by blanks. The last line break a spreadsheet adds is not
+// an empty row. Numbers written with decimal points (and no comma anywhere) come from a program
+// that writes them the English way: they are taken with the program's decimal comma.
 QList<QStringList> SplitBlock(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -99,9 +50,13 @@ QList<QStringList> SplitBlock(QString text) {
     QList<QStringList> rows;
     if (text.isEmpty())
         return rows;
+    if (!text.contains(QLatin1Char(',')) && text.contains(QLatin1Char('.')))
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
     static const QRegularExpression separator(QStringLiteral("[\t;]"));
+    static const QRegularExpression blanks(QStringLiteral("[ ]+"));
+    const bool byBlanks = !text.contains(separator);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        QStringList cells = line.split(separator);
+        QStringList cells = byBlanks ? line.trimmed().split(blanks) : line.split(separator);
         for (QString& cell : cells)
             cell = cell.trimmed();
         rows.append(cells);
@@ -109,23 +64,29 @@ QList<QStringList> SplitBlock(QString text) {
     return rows;
 }
 
+// Whether a cell already holds a text, without building a QString for the common case of the
+// ASCII texts numbers are written in.
+bool SameText(const QString& cell, const std::string& text) {
+    if (cell.size() != static_cast<qsizetype>(text.size()))
+        return cell == QString::fromStdString(text);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80)
+            return cell == QString::fromStdString(text);
+        if (cell[static_cast<qsizetype>(i)].unicode() != byte)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 MatrixGrid::MatrixGrid(QWidget* parent, Headers headers)
-    : QTableWidget(parent), headerSpan_(headers == Headers::Numbered ? 1 : 0) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setCornerButtonEnabled(false);
-    setWordWrap(false);
+    : GridView(parent), headerSpan_(headers == Headers::Numbered ? 1 : 0) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setItemDelegate(new GridDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    Model()->SetEditable(true);
 
     // The keys themselves are taken in keyPressEvent ahead of any window shortcut; the actions'
     // shortcuts show them in the context menu.
@@ -143,22 +104,25 @@ MatrixGrid::MatrixGrid(QWidget* parent, Headers headers)
     addAction(pasteAction_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(this, &QTableWidget::itemChanged, this, &MatrixGrid::OnItemChanged);
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (programWrite_ || row < headerSpan_ || column < headerSpan_)
-            return;
-        Q_EMIT CellSelected(row + 1 - headerSpan_, column + 1 - headerSpan_);
-    });
+    connect(Model(), &TextGridModel::UserEdited, this, &MatrixGrid::OnUserEdited);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (quietMove_ || !current.isValid() || current.row() < headerSpan_ ||
+                    current.column() < headerSpan_)
+                    return;
+                Q_EMIT CellSelected(current.row() + 1 - headerSpan_,
+                                    current.column() + 1 - headerSpan_);
+            });
 
+    SetFixed(headerSpan_, headerSpan_);
     FitRows();
     SetDimensions(1, 1);
 }
 
 void MatrixGrid::SetCaption(const QString& caption) {
     caption_ = caption;
-    if (HasHeaders() && item(0, 0) != nullptr) {
-        const ProgramWrite write(programWrite_);
-        item(0, 0)->setText(caption);
+    if (HasHeaders() && Model()->Rows() > 0) {
+        Model()->SetText(0, 0, caption);
         FitColumn(0);
     }
 }
@@ -167,21 +131,14 @@ void MatrixGrid::SetDimensions(int rows, int columns) {
     rows = std::max(rows, 1);
     columns = std::max(columns, 1);
     const bool resized = rows != DataRows() || columns != DataColumns();
-    const ProgramWrite write(programWrite_);
-    setRowCount(rows + headerSpan_);
-    setColumnCount(columns + headerSpan_);
+    if (resized) {
+        Model()->ClearMarks();
+        Model()->Resize(rows + headerSpan_, columns + headerSpan_);
+    }
     written_.resize(static_cast<std::size_t>(rows));
     for (auto& row : written_)
         row.resize(static_cast<std::size_t>(columns), false);
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            if (item(r, c) == nullptr)
-                setItem(r, c, MakeItem(r < headerSpan_ || c < headerSpan_));
-        }
-    }
     NumberHeaders();
-    ApplyCellFlags();
-    FitRows();
     FitColumns();
     // A grid starts on its first data cell, as the methods' grids always did: entering it
     // with the keyboard then selects nothing the user did not ask for. A new size is a new
@@ -193,22 +150,23 @@ void MatrixGrid::SetDimensions(int rows, int columns) {
 }
 
 void MatrixGrid::ToFirstCell() {
-    const ProgramWrite write(programWrite_);
+    const QuietMove quiet(quietMove_);
     selectionModel()->setCurrentIndex(model()->index(headerSpan_, headerSpan_),
                                       QItemSelectionModel::NoUpdate);
 }
 
 int MatrixGrid::DataRows() const {
-    return rowCount() - headerSpan_;
+    return Model()->Rows() - headerSpan_;
 }
 
 int MatrixGrid::DataColumns() const {
-    return columnCount() - headerSpan_;
+    return Model()->Columns() - headerSpan_;
 }
 
 QString MatrixGrid::Text(int row, int column) const {
-    const QTableWidgetItem* cell = DataItem(row, column);
-    return cell != nullptr ? cell->text() : QString();
+    if (row < 1 - headerSpan_ || column < 1 - headerSpan_)
+        return {};
+    return Model()->Text(row - 1 + headerSpan_, column - 1 + headerSpan_);
 }
 
 void MatrixGrid::SetText(int row, int column, const QString& text) {
@@ -216,25 +174,21 @@ void MatrixGrid::SetText(int row, int column, const QString& text) {
         SetCaption(text);
         return;
     }
-    QTableWidgetItem* cell = DataItem(row, column);
-    if (cell == nullptr)
+    if (row < 1 - headerSpan_ || column < 1 - headerSpan_)
         return;
     MarkWritten(row, column, true);
-    if (cell->text() == text)
-        return;
-    const ProgramWrite write(programWrite_);
-    cell->setText(text);
-    FitColumn(column - 1 + headerSpan_);
+    if (Model()->SetText(row - 1 + headerSpan_, column - 1 + headerSpan_, text))
+        FitColumn(column - 1 + headerSpan_);
 }
 
 std::vector<std::vector<std::string>> MatrixGrid::Texts() const {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(static_cast<std::size_t>(DataRows()));
-    for (int r = 1; r <= DataRows(); ++r) {
+    for (int r = 0; r < DataRows(); ++r) {
         std::vector<std::string>& row = rows.emplace_back();
         row.reserve(static_cast<std::size_t>(DataColumns()));
-        for (int c = 1; c <= DataColumns(); ++c)
-            row.push_back(Text(r, c).toStdString());
+        for (int c = 0; c < DataColumns(); ++c)
+            row.push_back(Model()->Text(r + headerSpan_, c + headerSpan_).toStdString());
     }
     return rows;
 }
@@ -243,28 +197,38 @@ void MatrixGrid::SetTexts(const std::vector<std::vector<std::string>>& rows) {
     std::size_t columns = 0;
     for (const auto& row : rows)
         columns = std::max(columns, row.size());
-    const ProgramWrite write(programWrite_);
     const int wantedRows = std::max(static_cast<int>(rows.size()), 1);
     const int wantedColumns = std::max(static_cast<int>(columns), 1);
     const bool resized = wantedRows != DataRows() || wantedColumns != DataColumns();
     if (resized)
         SetDimensions(wantedRows, wantedColumns);
     std::vector<bool> changed(static_cast<std::size_t>(DataColumns()), false);
-    for (int r = 1; r <= DataRows(); ++r) {
-        const auto rowIndex = static_cast<std::size_t>(r - 1);
-        for (int c = 1; c <= DataColumns(); ++c) {
-            const auto index = static_cast<std::size_t>(c - 1);
-            const QString text = rowIndex < rows.size() && index < rows[rowIndex].size()
-                                     ? QString::fromStdString(rows[rowIndex][index])
-                                     : QString();
-            QTableWidgetItem* cell = DataItem(r, c);
-            MarkWritten(r, c, true);
-            if (cell->text() == text)
-                continue;
-            cell->setText(text);
+    bool any = false;
+    for (int r = 0; r < DataRows(); ++r) {
+        const auto rowIndex = static_cast<std::size_t>(r);
+        for (int c = 0; c < DataColumns(); ++c) {
+            const auto index = static_cast<std::size_t>(c);
+            QString& cell = Model()->Cell(r + headerSpan_, c + headerSpan_);
+            written_[rowIndex][index] = true;
+            if (rowIndex < rows.size() && index < rows[rowIndex].size()) {
+                const std::string& text = rows[rowIndex][index];
+                // Most cells of a large matrix do not change between two writes: compare
+                // before building a new text.
+                if (SameText(cell, text))
+                    continue;
+                cell = QString::fromStdString(text);
+            } else {
+                if (cell.isEmpty())
+                    continue;
+                cell.clear();
+            }
             changed[index] = true;
+            any = true;
         }
     }
+    if (any)
+        Model()->NotifyChanged(headerSpan_, headerSpan_, Model()->Rows() - 1,
+                               Model()->Columns() - 1);
     if (resized) {
         FitColumns();
         return;
@@ -283,31 +247,11 @@ std::vector<std::string> MatrixGrid::ColumnTexts(int column) const {
 }
 
 void MatrixGrid::SetColumnTexts(const std::vector<std::string>& texts) {
-    const int wantedRows = std::max(static_cast<int>(texts.size()), 1);
-    if (wantedRows != DataRows() || DataColumns() != 1) {
-        std::vector<std::vector<std::string>> rows;
-        rows.reserve(texts.size());
-        for (const std::string& text : texts)
-            rows.push_back({text});
-        SetTexts(rows);
-        return;
-    }
-    // The same grid again, as at every step of a method: only the cells that change are
-    // written, without building the rows SetTexts takes.
-    const ProgramWrite write(programWrite_);
-    bool changed = false;
-    for (int r = 1; r <= DataRows(); ++r) {
-        const auto index = static_cast<std::size_t>(r - 1);
-        const QString text =
-            index < texts.size() ? QString::fromStdString(texts[index]) : QString();
-        QTableWidgetItem* cell = DataItem(r, 1);
-        if (cell->text() == text)
-            continue;
-        cell->setText(text);
-        changed = true;
-    }
-    if (changed)
-        FitColumn(headerSpan_);
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(texts.size());
+    for (const std::string& text : texts)
+        rows.push_back({text});
+    SetTexts(rows);
 }
 
 void MatrixGrid::MarkWritten(int row, int column, bool byProgram) {
@@ -328,13 +272,13 @@ std::vector<std::vector<bool>> MatrixGrid::WrittenCells() const {
 }
 
 void MatrixGrid::ClearData() {
-    const ProgramWrite write(programWrite_);
-    for (int r = 1; r <= DataRows(); ++r) {
-        for (int c = 1; c <= DataColumns(); ++c) {
-            DataItem(r, c)->setText(QString());
-            MarkWritten(r, c, false);
-        }
-    }
+    Model()->ClearMarks();
+    for (auto& row : written_)
+        std::fill(row.begin(), row.end(), false);
+    for (int r = headerSpan_; r < Model()->Rows(); ++r)
+        for (int c = headerSpan_; c < Model()->Columns(); ++c)
+            Model()->Cell(r, c).clear();
+    Model()->NotifyChanged(headerSpan_, headerSpan_, Model()->Rows() - 1, Model()->Columns() - 1);
     FitColumns();
     // An emptied grid waits for a new matrix, typed from its first cell.
     ToFirstCell();
@@ -344,6 +288,7 @@ void MatrixGrid::SetEditable(bool editable) {
     if (editable == editable_)
         return;
     editable_ = editable;
+    Model()->SetEditable(editable);
     setEditTriggers(editable
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed
@@ -356,8 +301,14 @@ void MatrixGrid::SetEditable(bool editable) {
                                               : inherited.color(QPalette::Window).lighter(104));
     setPalette(colours);
     pasteAction_->setEnabled(editable);
-    const ProgramWrite write(programWrite_);
-    ApplyCellFlags();
+    viewport()->update();
+}
+
+void MatrixGrid::MarkCells(const std::vector<std::pair<int, int>>& cells) {
+    Model()->ClearMarks();
+    for (const auto& [row, column] : cells)
+        if (row >= 1 && column >= 1 && row <= DataRows() && column <= DataColumns())
+            Model()->SetMarked(row - 1 + headerSpan_, column - 1 + headerSpan_, true);
 }
 
 QString MatrixGrid::SelectedBlockText() const {
@@ -382,23 +333,15 @@ void MatrixGrid::PasteBlock(const QString& block) {
         ApplyUserTexts(selected.top(), selected.left(), SplitBlock(block));
 }
 
-QSize MatrixGrid::sizeHint() const {
-    int width = 2 * frameWidth();
-    for (int c = 0; c < columnCount(); ++c)
-        width += columnWidth(c);
-    int height = 2 * frameWidth();
-    for (int r = 0; r < rowCount(); ++r)
-        height += rowHeight(r);
-    return {width, height};
-}
-
 bool MatrixGrid::event(QEvent* event) {
     // Copy, paste and clearing belong to the grid while it has the focus, even when the window
-    // binds the same keys to a command.
+    // binds the same keys to a command; so does Enter, which moves down as in a spreadsheet.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
-            key->key() == Qt::Key_Delete) {
+            key->key() == Qt::Key_Delete ||
+            (editable_ && key->modifiers() == Qt::NoModifier &&
+             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))) {
             event->accept();
             return true;
         }
@@ -407,7 +350,7 @@ bool MatrixGrid::event(QEvent* event) {
         fitPending_ = false;
         FitColumns();
     }
-    return QTableWidget::event(event);
+    return GridView::event(event);
 }
 
 void MatrixGrid::keyPressEvent(QKeyEvent* event) {
@@ -427,15 +370,31 @@ void MatrixGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    if (editable_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier && state() != QAbstractItemView::EditingState) {
+        MoveDown();
+        event->accept();
+        return;
+    }
+    GridView::keyPressEvent(event);
+}
+
+void MatrixGrid::MoveDown() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || current.row() + 1 >= Model()->Rows())
+        return;
+    const QModelIndex below = model()->index(current.row() + 1, current.column());
+    selectionModel()->setCurrentIndex(below, QItemSelectionModel::ClearAndSelect);
+    scrollTo(below);
 }
 
 bool MatrixGrid::AtTabEnd(bool next) const {
-    const int row = currentRow();
-    const int column = currentColumn();
-    if (row < headerSpan_ || column < headerSpan_)
+    const QModelIndex current = currentIndex();
+    const int row = current.row();
+    const int column = current.column();
+    if (!current.isValid() || row < headerSpan_ || column < headerSpan_)
         return true;
-    return next ? row == rowCount() - 1 && column == columnCount() - 1
+    return next ? row == Model()->Rows() - 1 && column == Model()->Columns() - 1
                 : row == headerSpan_ && column == headerSpan_;
 }
 
@@ -445,150 +404,99 @@ bool MatrixGrid::AtTabEnd(bool next) const {
 bool MatrixGrid::focusNextPrevChild(bool next) {
     if (tabKeyNavigation() && AtTabEnd(next))
         return QWidget::focusNextPrevChild(next);
-    return QTableWidget::focusNextPrevChild(next);
+    return GridView::focusNextPrevChild(next);
 }
 
 void MatrixGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool leave = (hint == QAbstractItemDelegate::EditNextItem && AtTabEnd(true)) ||
                        (hint == QAbstractItemDelegate::EditPreviousItem && AtTabEnd(false));
-    QTableWidget::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
+    GridView::closeEditor(editor, leave ? QAbstractItemDelegate::NoHint : hint);
     if (leave)
         QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    else if (hint == QAbstractItemDelegate::SubmitModelCache)
+        MoveDown();
 }
 
 void MatrixGrid::changeEvent(QEvent* event) {
-    QTableWidget::changeEvent(event);
+    GridView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         FitRows();
         FitColumns();
     }
 }
 
-QTableWidgetItem* MatrixGrid::DataItem(int row, int column) const {
-    const int tableRow = row - 1 + headerSpan_;
-    const int tableColumn = column - 1 + headerSpan_;
-    if (tableRow < 0 || tableColumn < 0 || tableRow >= rowCount() || tableColumn >= columnCount())
-        return nullptr;
-    return item(tableRow, tableColumn);
-}
-
-QTableWidgetItem* MatrixGrid::MakeItem(bool header) const {
-    auto* cell = new QTableWidgetItem();
-    cell->setTextAlignment(header ? Qt::AlignCenter : kDataAlignment);
-    return cell;
-}
-
 void MatrixGrid::NumberHeaders() {
     if (!HasHeaders())
         return;
-    item(0, 0)->setText(caption_);
-    for (int r = 1; r < rowCount(); ++r)
-        item(r, 0)->setText(QString::number(r));
-    for (int c = 1; c < columnCount(); ++c)
-        item(0, c)->setText(QString::number(c));
-}
-
-void MatrixGrid::ApplyCellFlags() {
-    // Header cells are not even enabled: the view then neither selects them nor lets the
-    // keyboard move onto them.
-    const Qt::ItemFlags dataFlags =
-        editable_ ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                  : Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            const bool header = r < headerSpan_ || c < headerSpan_;
-            item(r, c)->setFlags(header ? Qt::NoItemFlags : dataFlags);
-        }
-    }
+    TextGridModel* cells = Model();
+    cells->Cell(0, 0) = caption_;
+    for (int r = 1; r < cells->Rows(); ++r)
+        cells->Cell(r, 0) = QString::number(r);
+    for (int c = 1; c < cells->Columns(); ++c)
+        cells->Cell(0, c) = QString::number(c);
+    cells->NotifyChanged(0, 0, 0, cells->Columns() - 1);
+    cells->NotifyChanged(0, 0, cells->Rows() - 1, 0);
 }
 
 void MatrixGrid::FitRows() {
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    for (int r = 0; r < rowCount(); ++r)
-        setRowHeight(r, verticalHeader()->defaultSectionSize());
-    updateGeometry();
+    SetRowHeight(fontMetrics().height() + 6);
+}
+
+int MatrixGrid::ColumnWidthFor(int tableColumn) const {
+    const bool headerColumn = tableColumn < headerSpan_;
+    int width =
+        headerColumn ? TextWidth(kHeaderColumnSample, true) : TextWidth(kEmptyColumnSample, false);
+    const TextGridModel* cells = Model();
+    for (int r = 0; r < cells->Rows(); ++r) {
+        const QString& text = cells->Text(r, tableColumn);
+        if (!text.isEmpty())
+            width = std::max(width, TextWidth(text, headerColumn || r < headerSpan_));
+    }
+    return width + 2 * kCellPadding;
+}
+
+bool MatrixGrid::PostponeFit() {
+    // A grid kept hidden (a work vector, a shifted matrix) measures its texts only if it is ever
+    // shown: at n = 1000 a column is a thousand texts at every step of a method.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        fitPending_ = true;
+        return true;
+    }
+    return false;
 }
 
 void MatrixGrid::FitColumns() {
-    for (int c = 0; c < columnCount(); ++c)
-        FitColumn(c);
+    if (PostponeFit())
+        return;
+    // Most columns of a fresh or uniform matrix share one width: make that the default, which
+    // sizes every column at once, and set only the others one by one.
+    std::vector<int> widths(static_cast<std::size_t>(Model()->Columns()));
+    for (int c = 0; c < Model()->Columns(); ++c)
+        widths[static_cast<std::size_t>(c)] = ColumnWidthFor(c);
+    const int common = widths.empty() ? 0 : widths.back();
+    if (common > 0 && horizontalHeader()->defaultSectionSize() != common)
+        SetDefaultColumnWidth(common);
+    for (int c = 0; c < Model()->Columns(); ++c)
+        SetColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    updateGeometry();
+    // The scroll ranges follow the new size at once, not at the next turn of the event loop,
+    // so code that reads them right after a resize sees the grid as it is.
+    executeDelayedItemsLayout();
 }
 
-namespace {
-
-// The width of a number's text as the sum of its characters' advances: laying out a whole text
-// costs a hundred times more, and a column of a thousand numbers is measured at every step of a
-// method. Digits, signs, the comma and the exponent letter are never joined or kerned to the
-// extent of a pixel in a grid's font; any other text is measured whole (-1).
-class NumberWidths {
-  public:
-    explicit NumberWidths(const QFont& font) {
-        const QFontMetricsF exact(font);
-        for (char c : std::string_view("0123456789,-+E.")) {
-            const int at = static_cast<unsigned char>(c);
-            advances_[static_cast<std::size_t>(at)] = exact.horizontalAdvance(QLatin1Char(c));
-        }
-    }
-    int Of(const QString& text) const {
-        qreal width = 0;
-        for (QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u >= advances_.size() || advances_[u] < 0)
-                return -1;
-            width += advances_[u];
-        }
-        return static_cast<int>(std::ceil(width));
-    }
-
-  private:
-    std::array<qreal, 128> advances_ = [] {
-        std::array<qreal, 128> none{};
-        none.fill(-1);
-        return none;
-    }();
-};
-
-} // namespace
-
 void MatrixGrid::FitColumn(int tableColumn) {
-    if (tableColumn < 0 || tableColumn >= columnCount())
+    if (tableColumn < 0 || tableColumn >= Model()->Columns() || PostponeFit())
         return;
-    // A grid kept hidden (a work vector, a shifted matrix) measures its texts only if it is ever
-    // shown: at n = 1000 measuring a column is a thousand texts laid out at every step.
-    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
-        fitPending_ = true;
-        return;
-    }
-    const QFontMetrics dataMetrics(font());
-    const QFontMetrics headerMetrics(HeaderFont(font()));
-    const bool headerColumn = tableColumn < headerSpan_;
-    int width = headerColumn ? headerMetrics.horizontalAdvance(kHeaderColumnSample)
-                             : dataMetrics.horizontalAdvance(kEmptyColumnSample);
-    const NumberWidths numberWidths(font());
-    for (int r = 0; r < rowCount(); ++r) {
-        const QTableWidgetItem* cell = item(r, tableColumn);
-        if (cell == nullptr)
-            continue;
-        const bool header = headerColumn || r < headerSpan_;
-        const QString text = cell->text();
-        const int numberWidth = header ? -1 : numberWidths.Of(text);
-        width =
-            std::max(width, numberWidth >= 0
-                                ? numberWidth
-                                : (header ? headerMetrics : dataMetrics).horizontalAdvance(text));
-    }
-    setColumnWidth(tableColumn, width + 2 * kCellPadding);
+    SetColumnWidth(tableColumn, ColumnWidthFor(tableColumn));
     updateGeometry();
 }
 
-void MatrixGrid::OnItemChanged(QTableWidgetItem* changed) {
-    if (programWrite_)
-        return;
-    FitColumn(changed->column());
-    if (changed->row() >= headerSpan_ && changed->column() >= headerSpan_) {
-        MarkWritten(changed->row() + 1 - headerSpan_, changed->column() + 1 - headerSpan_, false);
-        Q_EMIT CellEdited(changed->row() + 1 - headerSpan_, changed->column() + 1 - headerSpan_);
-    }
+void MatrixGrid::OnUserEdited(int tableRow, int tableColumn) {
+    Model()->SetMarked(tableRow, tableColumn, false);
+    MarkWritten(tableRow + 1 - headerSpan_, tableColumn + 1 - headerSpan_, false);
+    FitColumn(tableColumn);
+    if (tableRow >= headerSpan_ && tableColumn >= headerSpan_)
+        Q_EMIT CellEdited(tableRow + 1 - headerSpan_, tableColumn + 1 - headerSpan_);
 }
 
 void MatrixGrid::CopySelection() {
@@ -610,32 +518,38 @@ void MatrixGrid::ClearSelectedCells() {
 void MatrixGrid::ApplyUserTexts(int firstRow, int firstColumn, const QList<QStringList>& block) {
     if (block.isEmpty())
         return;
-    QList<std::pair<int, int>> changed;
+    std::vector<std::pair<int, int>> changed;
     int lastRow = firstRow, lastColumn = firstColumn;
-    {
-        const ProgramWrite write(programWrite_);
-        for (int i = 0; i < block.size(); ++i) {
-            for (int j = 0; j < block[i].size(); ++j) {
-                QTableWidgetItem* cell = DataItem(firstRow + i, firstColumn + j);
-                if (cell == nullptr)
-                    continue;
-                lastRow = std::max(lastRow, firstRow + i);
-                lastColumn = std::max(lastColumn, firstColumn + j);
-                if (cell->text() == block[i][j])
-                    continue;
-                cell->setText(block[i][j]);
-                MarkWritten(firstRow + i, firstColumn + j, false);
-                changed.append({firstRow + i, firstColumn + j});
-            }
+    TextGridModel* cells = Model();
+    for (int i = 0; i < block.size(); ++i) {
+        const int row = firstRow + i;
+        if (row > DataRows())
+            break;
+        for (int j = 0; j < block[i].size(); ++j) {
+            const int column = firstColumn + j;
+            if (column > DataColumns())
+                break;
+            lastRow = std::max(lastRow, row);
+            lastColumn = std::max(lastColumn, column);
+            QString& cell = cells->Cell(row - 1 + headerSpan_, column - 1 + headerSpan_);
+            if (cell == block[i][j])
+                continue;
+            cell = block[i][j];
+            MarkWritten(row, column, false);
+            changed.emplace_back(row, column);
         }
-        FitColumns();
     }
+    cells->NotifyChanged(firstRow - 1 + headerSpan_, firstColumn - 1 + headerSpan_,
+                         lastRow - 1 + headerSpan_, lastColumn - 1 + headerSpan_);
+    for (const auto& [row, column] : changed)
+        cells->SetMarked(row - 1 + headerSpan_, column - 1 + headerSpan_, false);
+    FitColumns();
     // The pasted block stays selected, as a spreadsheet leaves it, so it can be copied again.
-    clearSelection();
-    setRangeSelected(
-        QTableWidgetSelectionRange(firstRow - 1 + headerSpan_, firstColumn - 1 + headerSpan_,
-                                   lastRow - 1 + headerSpan_, lastColumn - 1 + headerSpan_),
-        true);
+    selectionModel()->select(
+        QItemSelection(model()->index(firstRow - 1 + headerSpan_, firstColumn - 1 + headerSpan_),
+                       model()->index(lastRow - 1 + headerSpan_, lastColumn - 1 + headerSpan_)),
+        QItemSelectionModel::ClearAndSelect);
+    // Each changed cell is checked on its own, but the student did one thing: one answer.
     const OneMessagePerAction oneAnswer;
     for (const auto& [row, column] : changed)
         Q_EMIT CellEdited(row, column);
@@ -643,10 +557,8 @@ void MatrixGrid::ApplyUserTexts(int firstRow, int firstColumn, const QList<QStri
 
 QRect MatrixGrid::SelectedCells() const {
     QRect block;
-    for (const QTableWidgetSelectionRange& range : selectedRanges()) {
-        block |= QRect(QPoint(range.leftColumn(), range.topRow()),
-                       QPoint(range.rightColumn(), range.bottomRow()));
-    }
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        block |= QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
     // Without a selection the current cell is the one acted on, as in a spreadsheet.
     const QModelIndex current = currentIndex();
     if (block.isEmpty() && current.isValid())

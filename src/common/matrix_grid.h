@@ -2,7 +2,7 @@
 // The string grid every matrix and vector of the program is shown in: numbered, copy and paste.
 #pragma once
 
-#include <QTableWidget>
+#include "common/grid_view.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace nm {
 // keep the 1-based (row, col) the numerical methods are written in. A headerless grid (a work
 // grid) has data cells only, still addressed from (1, 1). Program writes never emit CellEdited;
 // only what the user types or pastes does.
-class MatrixGrid : public QTableWidget {
+class MatrixGrid : public GridView {
     Q_OBJECT
   public:
     enum class Headers { Numbered, None };
@@ -72,8 +72,9 @@ class MatrixGrid : public QTableWidget {
     QAction* CopyAction() const { return copyAction_; }
     QAction* PasteAction() const { return pasteAction_; }
 
-    // Room for every cell without scrollbars, so windows can place grids side by side.
-    QSize sizeHint() const override;
+    // Marks the data cells whose texts failed a check (1-based), so the student sees which to
+    // fix; the marks go when the cell is next edited or the grid gets new texts.
+    void MarkCells(const std::vector<std::pair<int, int>>& cells);
 
   Q_SIGNALS:
     // A data cell became the current one (mouse, keyboard or the program); 1-based.
@@ -93,14 +94,16 @@ class MatrixGrid : public QTableWidget {
     bool AtTabEnd(bool next) const;
     // Makes the first data cell the current one, selecting nothing and reporting nothing.
     void ToFirstCell();
-    QTableWidgetItem* DataItem(int row, int column) const;
-    QTableWidgetItem* MakeItem(bool header) const;
+    // Enter commits the cell and goes to the one below, as in a spreadsheet.
+    void MoveDown();
     void NumberHeaders();
-    void ApplyCellFlags();
     void FitRows();
     void FitColumns();
     void FitColumn(int tableColumn);
-    void OnItemChanged(QTableWidgetItem* item);
+    int ColumnWidthFor(int tableColumn) const;
+    // Whether fitting waits until the grid is shown.
+    bool PostponeFit();
+    void OnUserEdited(int tableRow, int tableColumn);
     void CopySelection();
     void PasteClipboard();
     void ClearSelectedCells();
@@ -115,7 +118,7 @@ class MatrixGrid : public QTableWidget {
     // By data row and column from 0, kept in step with the grid's size.
     std::vector<std::vector<bool>> written_;
     bool editable_ = true;
-    bool programWrite_ = false;
+    bool quietMove_ = false;
     // Columns left unfitted while the grid was hidden.
     bool fitPending_ = false;
     QAction* copyAction_;

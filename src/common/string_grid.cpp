@@ -15,83 +15,74 @@ namespace nm {
 namespace {
 constexpr int kRowHeight = 22;
 constexpr int kHeaderColumnWidth = 48;
+// The room resizeColumnToContents gave a cell's text (the style's margins) and a little more.
+constexpr int kTextMargin = 8 + 12;
 } // namespace
 
 StringGrid::StringGrid(QWidget* parent, const char* name, const QRect& geometry)
-    : QTableWidget(1, 1, parent) {
+    : GridView(parent) {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A table to read: the arrows move between its cells and Tab goes on to the next control.
     setTabKeyNavigation(false);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setDefaultSectionSize(kDataColumnWidth);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    Model()->SetFixedBackground(ButtonFaceColour());
+    SetDefaultColumnWidth(kDataColumnWidth);
+    SetRowHeight(kRowHeight);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    PaintCell(0, 0);
+    Model()->Resize(1, 1);
 }
 
 void StringGrid::SetSize(int columns, int rows) {
-    const int oldColumns = columnCount();
-    const int oldRows = rowCount();
-    setColumnCount(std::max(columns, 1));
-    setRowCount(std::max(rows, 1));
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (r >= oldRows || c >= oldColumns)
-                PaintCell(c, r);
-}
-
-void StringGrid::SetFixed(int fixedRows, int fixedColumns) {
-    fixedRows_ = fixedRows;
-    fixedColumns_ = fixedColumns;
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            PaintCell(c, r);
+    Model()->Resize(std::max(rows, 1), std::max(columns, 1));
 }
 
 QString StringGrid::Cell(int column, int row) const {
-    const QTableWidgetItem* cell = item(row, column);
-    return cell ? cell->text() : QString();
+    return Model()->Text(row, column);
 }
 
 void StringGrid::SetCell(int column, int row, const QString& text) {
+    if (column < 0 || row < 0)
+        return;
     if (column >= columnCount() || row >= rowCount())
         SetSize(std::max(columnCount(), column + 1), std::max(rowCount(), row + 1));
-    PaintCell(column, row);
-    item(row, column)->setText(text);
+    Model()->SetText(row, column, text);
 }
 
 void StringGrid::ClearCells() {
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* cell = item(r, c))
-                cell->setText(QString());
+            Model()->Cell(r, c).clear();
+    Model()->NotifyChanged(0, 0, rowCount() - 1, columnCount() - 1);
 }
 
 void StringGrid::Shrink() {
     ClearCells();
     SetFixed(0, 0);
     SetSize(1, 1);
-    setColumnWidth(0, kDataColumnWidth);
+    SetColumnWidth(0, kDataColumnWidth);
 }
 
 void StringGrid::FitColumns(int narrowest) {
     for (int c = 0; c < columnCount(); ++c) {
-        resizeColumnToContents(c);
+        int width = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            const QString& text = Model()->Text(r, c);
+            if (!text.isEmpty())
+                width = std::max(width, TextWidth(text, Model()->IsFixed(r, c)));
+        }
         // Header columns hold row numbers at most.
-        const int least = c < fixedColumns_ ? kHeaderColumnWidth : narrowest;
-        setColumnWidth(c, std::max(least, columnWidth(c) + 12));
+        const int least = c < FixedColumns() ? kHeaderColumnWidth : narrowest;
+        SetColumnWidth(c, std::max(least, width + kTextMargin));
     }
 }
 
 bool StringGrid::Choosable(const QModelIndex& index) const {
-    return index.isValid() && index.row() >= fixedRows_ && index.column() >= fixedColumns_;
+    return index.isValid() && !Model()->IsFixed(index.row(), index.column());
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
-    QTableWidget::mousePressEvent(event);
+    GridView::mousePressEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && Choosable(index))
         Q_EMIT CellChosen(index.column(), index.row());
@@ -99,25 +90,10 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex before = currentIndex();
-    QTableWidget::keyPressEvent(event);
+    GridView::keyPressEvent(event);
     const QModelIndex after = currentIndex();
     if (after != before && Choosable(after))
         Q_EMIT CellChosen(after.column(), after.row());
-}
-
-void StringGrid::PaintCell(int column, int row) {
-    QTableWidgetItem* cell = item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        setItem(row, column, cell);
-    }
-    const bool fixed = row < fixedRows_ || column < fixedColumns_;
-    cell->setFlags(Qt::ItemIsEnabled | (fixed ? Qt::NoItemFlags : Qt::ItemIsSelectable));
-    QFont font = cell->font();
-    font.setBold(fixed);
-    cell->setFont(font);
-    cell->setBackground(fixed ? QBrush(ButtonFaceColour()) : QBrush());
-    cell->setTextAlignment(Qt::AlignVCenter | (fixed ? Qt::AlignHCenter : Qt::AlignRight));
 }
 
 } // namespace nm

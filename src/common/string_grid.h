@@ -3,23 +3,24 @@
 // their tables and lists in.
 #pragma once
 
-#include <QTableWidget>
+#include "common/grid_view.h"
 
 namespace nm {
 
 // A grid addressed as (column, row) from the top-left cell, like the tables it shows. Its
 // first rows and columns may be fixed: drawn as header cells, though their texts are the
 // program's like any other cell's. The user only reads it.
-class StringGrid : public QTableWidget {
+class StringGrid : public GridView {
     Q_OBJECT
   public:
     StringGrid(QWidget* parent, const char* name, const QRect& geometry);
 
     // Grows or shrinks the grid; texts within the kept area stay.
     void SetSize(int columns, int rows);
-    void SetFixed(int fixedRows, int fixedColumns);
-    int FixedRows() const { return fixedRows_; }
-    int FixedColumns() const { return fixedColumns_; }
+    int FixedRows() const { return Model()->FixedRows(); }
+    int FixedColumns() const { return Model()->FixedColumns(); }
+    int columnCount() const { return Model()->Columns(); }
+    int rowCount() const { return Model()->Rows(); }
 
     // Cells outside the grid read as empty; a write outside it grows the grid to hold it.
     QString Cell(int column, int row) const;
@@ -49,11 +50,6 @@ class StringGrid : public QTableWidget {
 
   private:
     bool Choosable(const QModelIndex& index) const;
-
-    void PaintCell(int column, int row);
-
-    int fixedRows_ = 0;
-    int fixedColumns_ = 0;
 };
 
 } // namespace nm

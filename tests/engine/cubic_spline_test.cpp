@@ -33,32 +33,49 @@ TEST(NaturalSpline, TwoPointsMakeTheLine) {
     EXPECT_EQ(s[0].d, 0);
 }
 
-TEST(NaturalSpline, EqualSpacingInterpolatesAndJoinsSmoothly) {
-    const std::vector<double> x{0, 1, 2, 3, 4, 5, 6, 7};
+// Points and the spline through them: at each knot value, slope and curvature meet the next
+// segment, and the curvature is 0 at both ends, whatever the widths of the intervals.
+class SplineJoinTest : public ::testing::TestWithParam<std::vector<double>> {};
+
+TEST_P(SplineJoinTest, InterpolatesAndJoinsSmoothly) {
+    const std::vector<double>& x = GetParam();
     const std::vector<double> y{1, 3, -2, 0, 4, 4, -1, 2};
-    const std::vector<SplineSegment> s = NaturalSpline(x, y);
-    ASSERT_EQ(s.size(), 7u);
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-        // At the end of segment i (width 1): value, slope and curvature meet segment i + 1.
-        EXPECT_NEAR(s[i].a + s[i].b + s[i].c + s[i].d, y[i + 1], 1e-12);
-        EXPECT_NEAR(s[i].b + 2 * s[i].c + 3 * s[i].d, s[i + 1].b, 1e-12);
-        EXPECT_NEAR(2 * s[i].c + 6 * s[i].d, 2 * s[i + 1].c, 1e-12);
+    const std::vector<double> yUsed(y.begin(), y.begin() + static_cast<long>(x.size()));
+    const std::vector<SplineSegment> s = NaturalSpline(x, yUsed);
+    ASSERT_EQ(s.size(), x.size() - 1);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double h = x[i + 1] - x[i];
+        const SplineSegment& p = s[i];
+        EXPECT_NEAR(p.a + p.b * h + p.c * h * h + p.d * h * h * h, yUsed[i + 1], 1e-12);
+        const double slope = p.b + 2 * p.c * h + 3 * p.d * h * h;
+        const double curvature = 2 * p.c + 6 * p.d * h;
+        if (i + 1 < s.size()) {
+            EXPECT_NEAR(slope, s[i + 1].b, 1e-12);
+            EXPECT_NEAR(curvature, 2 * s[i + 1].c, 1e-12);
+        } else {
+            EXPECT_NEAR(curvature, 0, 1e-12);
+        }
     }
     EXPECT_EQ(s[0].c, 0);
-    const SplineSegment& last = s.back();
-    EXPECT_NEAR(last.a + last.b + last.c + last.d, y.back(), 1e-12);
-    EXPECT_NEAR(2 * last.c + 6 * last.d, 0, 1e-12);
 }
 
-TEST(NaturalSpline, UnequalSpacingStillUsesTheFirstStep) {
-    // x = 0, 1, 3 is computed as if x were 0, 1, 2.
-    const std::vector<SplineSegment> unequal = NaturalSpline({0, 1, 3}, {0, 1, 0});
-    const std::vector<SplineSegment> equal = NaturalSpline({0, 1, 2}, {0, 1, 0});
-    ASSERT_EQ(unequal.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(unequal[i].b, equal[i].b);
-        EXPECT_EQ(unequal[i].d, equal[i].d);
-    }
+INSTANTIATE_TEST_SUITE_P(Spacings, SplineJoinTest,
+                         ::testing::Values(std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7},
+                                           std::vector<double>{0, 1, 3, 3.5, 6, 10, 10.25, 12},
+                                           std::vector<double>{-4, -3.9, -1, 0.5},
+                                           std::vector<double>{0, 1, 3}));
+
+TEST(NaturalSpline, UnequalSpacingUsesEachIntervalsWidth) {
+    // The second interval is twice as wide: 6 M_1 = 6 (−0,5 − 1), so M_1 = −1,5, and the second
+    // segment reaches (3, 0).
+    EXPECT_EQ(SplineSecondDerivatives({0, 1, 3}, {0, 1, 0}), (std::vector<double>{0, -1.5, 0}));
+    const std::vector<SplineSegment> s = NaturalSpline({0, 1, 3}, {0, 1, 0});
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1].a, 1);
+    EXPECT_EQ(s[1].b, 0.5);
+    EXPECT_EQ(s[1].c, -0.75);
+    EXPECT_EQ(s[1].d, 0.125);
+    EXPECT_EQ(s[1].a + 2 * s[1].b + 4 * s[1].c + 8 * s[1].d, 0);
 }
 
 TEST(SplineSegmentText, PiecesOfThePeak) {

@@ -67,12 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"TrapezoidExactOnConstant", CompositeRule::Trapezoid, "7", "7"},
         // Simpson, even n: 1 4 2 4 1 makes 12, 12/3 = 4, exact.
         WeightCase{"SimpsonEvenExact", CompositeRule::Simpson, "4", "4"},
-        // Odd n: 1 4 2 1 makes 8, 8/3 instead of 3; 1 4 2 4 2 1 makes 14, 14/3 instead of 5.
-        WeightCase{"SimpsonThreeWeighsOneFourTwoOne", CompositeRule::Simpson, "3",
-                   "2,66666666666667"},
-        WeightCase{"SimpsonFiveEndsOnTwo", CompositeRule::Simpson, "5", "4,66666666666667"},
-        WeightCase{"SimpsonOneIsTheTwoEnds", CompositeRule::Simpson, "1", "0,666666666666667"}),
+        WeightCase{"SimpsonTwoIsOneParabola", CompositeRule::Simpson, "2", "2"},
+        // The trapezoid takes any n.
+        WeightCase{"TrapezoidOddCount", CompositeRule::Trapezoid, "3", "3"}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// Simpson with an odd n would weigh 1 4 2 1 (8/3 for a width of 3): no Simpson value, refused
+// with the rule named, and nothing computed.
+class SimpsonOddCountTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SimpsonOddCountTest, IsRefused) {
+    const CompositeRun run = RunCompositeRule(CompositeRule::Simpson,
+                                              PlainPanel(3, "0", "1", GetParam(), {"1", "0", "0"}));
+    ASSERT_TRUE(run.refusal);
+    EXPECT_EQ(*run.refusal, kSimpsonOddCount);
+    EXPECT_TRUE(run.text.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SimpsonOddCountTest,
+                         ::testing::Values("1", "3", "5", "2147483647"));
 
 TEST(CompositeRule, ConvergesOnTheGaussian) {
     // ∫₀¹ e^(−x²) dx = 0,746824132812427…

@@ -121,11 +121,11 @@ class CubicSplineWindowTest : public QObject {
             << QStringList{"-2", "-1", "0"} << QStringList{"4", "1", "0"}
             << QStringList{"4-3,5(x+2) +0(x+2)^2 +0,5(x+2)^3   ,xε[-2 , -1]",
                            "1-2(x+1) +1,5(x+1)^2 -0,5(x+1)^3   ,xε[-1 , 0]"};
-        // Every interval is taken as wide as the first.
+        // Each interval with its own width: the second segment ends at (3, 0).
         QTest::newRow("unequal spacing")
             << QStringList{"0", "1", "3"} << QStringList{"0", "1", "0"}
-            << QStringList{"0+1,5(x-0) +0(x-0)^2 -0,5(x-0)^3   ,xε[0 , 1]",
-                           "1+0(x-1) -1,5(x-1)^2 +0,5(x-1)^3   ,xε[1 , 3]"};
+            << QStringList{"0+1,25(x-0) +0(x-0)^2 -0,25(x-0)^3   ,xε[0 , 1]",
+                           "1+0,5(x-1) -0,75(x-1)^2 +0,125(x-1)^3   ,xε[1 , 3]"};
     }
 
     void segmentTexts() {

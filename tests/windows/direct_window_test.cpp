@@ -532,7 +532,7 @@ class DirectWindowTest : public QObject {
         Form32->hide();
 
         // A click in the matrix counts as a new look at it.
-        const QRect cell = Form20->StringGrid1->visualItemRect(Form20->StringGrid1->item(2, 2));
+        const QRect cell = Form20->StringGrid1->CellRect(2, 2);
         QTest::mouseClick(Form20->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
         QVERIFY(!Form20->noticeShown);
         Type(Form20->StringGrid1, {{"5"}}, 2, 2);
@@ -757,7 +757,7 @@ class DirectWindowTest : public QObject {
         Form20->Button3->click();
         MessageRecorder& shown = Messages();
         auto* inspected = Child<MatrixGrid>(Form20, grid.toLatin1().constData());
-        const QRect cell = inspected->visualItemRect(inspected->item(row, column));
+        const QRect cell = inspected->CellRect(row, column);
         // The second click is on the cell that is now the current one: it shows it again.
         for (int click = 1; click <= 2; ++click) {
             QTest::mouseClick(inspected->viewport(), Qt::LeftButton, {}, cell.center());

@@ -171,8 +171,10 @@ class InversePowerWindowTest : public QObject {
         QTest::newRow("two empty cells, one message")
             << "2"
             << "3" << Rows{{"", "1"}, {"1", ""}} << ones << QStringList{kRefused};
+        // Pasted beside a decimal comma, the point is the student's own, not another
+        // program's way of writing 1,5.
         QTest::newRow("a point") << "2"
-                                 << "3" << Rows{{"2", "1.5"}, {"1", "2"}} << ones
+                                 << "3" << Rows{{"2,5", "1.5"}, {"1", "2"}} << ones
                                  << QStringList{kRefused};
         QTest::newRow("zero vector")
             << "2"

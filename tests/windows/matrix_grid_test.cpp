@@ -19,10 +19,10 @@ namespace {
 // Every cell of the table, headers included, as the student sees it.
 Rows TableTexts(const MatrixGrid& grid) {
     Rows rows;
-    for (int r = 0; r < grid.rowCount(); ++r) {
+    for (int r = 0; r < grid.Model()->Rows(); ++r) {
         QStringList row;
-        for (int c = 0; c < grid.columnCount(); ++c)
-            row.append(grid.item(r, c) != nullptr ? grid.item(r, c)->text() : QString());
+        for (int c = 0; c < grid.Model()->Columns(); ++c)
+            row.append(grid.Model()->Text(r, c));
         rows.append(row);
     }
     return rows;
@@ -138,6 +138,83 @@ class MatrixGridTest : public QObject {
         QCOMPARE(Cells(edited), QStringList{"2,1"});
     }
 
+    // Typing a column with Enter after each number fills it downwards, as in a spreadsheet;
+    // Enter on a cell that is not being edited moves down too.
+    void enterMovesToTheCellBelow() {
+        MatrixGrid grid;
+        Fill(grid, 3, 2, QString());
+        Show(grid);
+        grid.setFocus();
+        QSignalSpy edited(&grid, &MatrixGrid::CellEdited);
+        for (const char* number : {"4", "7"}) {
+            QTest::keyClicks(grid.focusWidget(), QString::fromLatin1(number));
+            QTest::keyClick(grid.focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(DataTexts(grid), (Rows{{"4", ""}, {"7", ""}, {"", ""}}));
+        QCOMPARE(Cells(edited), (QStringList{"1,1", "2,1"}));
+        QCOMPARE(QStringLiteral("%1,%2").arg(grid.currentRow()).arg(grid.currentColumn()),
+                 QStringLiteral("3,1"));
+        // At the last row Enter stays: there is no cell below.
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(grid.currentRow(), 3);
+    }
+
+    // Scrolled to the far corner of a large matrix, the numbering of rows and columns stays at
+    // the edges, naming the cells beside it.
+    void headersStayInViewWhileScrolling() {
+        MatrixGrid grid;
+        grid.SetCaption(QStringLiteral("A"));
+        Fill(grid, 40, 40, QStringLiteral("1"));
+        grid.setFixedSize(260, 180);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.scrollTo(grid.model()->index(40, 40));
+        QCoreApplication::processEvents();
+        const int headerHeight = grid.rowHeight(0);
+        const int headerWidth = grid.columnWidth(0);
+        const QRect last = grid.CellRect(40, 40);
+        QVERIFY(last.top() >= headerHeight);
+        QVERIFY(last.left() >= headerWidth);
+
+        const QPoint inside =
+            grid.viewport()->mapTo(&grid, QPoint(headerWidth + 2, headerHeight + 2));
+        const QModelIndex firstShown = grid.indexAt(QPoint(headerWidth + 2, headerHeight + 2));
+        QVERIFY(firstShown.row() > 10 && firstShown.column() > 5);
+        // What is drawn just above and just left of the first data cell shown: its numbers.
+        // A cell of a fixed band laid over the grid; none if the grid itself shows there.
+        const auto shownAt = [&](QPoint point) -> QModelIndex {
+            QWidget* on = grid.childAt(point);
+            auto* view = on != nullptr ? qobject_cast<QTableView*>(on->parentWidget()) : nullptr;
+            if (view == nullptr || view == &grid)
+                return {};
+            return view->indexAt(view->viewport()->mapFrom(&grid, point));
+        };
+        const QModelIndex above = shownAt(inside - QPoint(0, 4));
+        QCOMPARE(above.row(), 0);
+        QCOMPARE(above.column(), firstShown.column());
+        QCOMPARE(grid.Model()->Text(0, above.column()), QString::number(firstShown.column()));
+        const QModelIndex beside = shownAt(inside - QPoint(4, 0));
+        QCOMPARE(beside.column(), 0);
+        QCOMPARE(beside.row(), firstShown.row());
+        QCOMPARE(shownAt(grid.viewport()->mapTo(&grid, QPoint(1, 1))), grid.model()->index(0, 0));
+    }
+
+    void marksGoWhenTheCellIsEdited() {
+        MatrixGrid grid;
+        Fill(grid, 2, 2, QStringLiteral("x"));
+        grid.MarkCells({{1, 2}, {2, 1}});
+        QVERIFY(grid.Model()->IsMarked(1, 2));
+        QVERIFY(grid.Model()->IsMarked(2, 1));
+        QVERIFY(grid.model()->index(1, 2).data(Qt::BackgroundRole).isValid());
+        grid.setCurrentCell(1, 2);
+        grid.PasteBlock(QStringLiteral("5"));
+        QVERIFY(!grid.Model()->IsMarked(1, 2));
+        QVERIFY(grid.Model()->IsMarked(2, 1));
+        grid.SetDimensions(3, 3);
+        QVERIFY(!grid.Model()->IsMarked(2, 1));
+    }
+
     // The grid knows which cells the program wrote, so that a window can accept the program's
     // own forms there: a program write marks a cell, typing, pasting and clearing unmark it.
     void cellsRememberWhoWroteThem() {
@@ -199,6 +276,18 @@ class MatrixGridTest : public QObject {
             << " 7 ;  ; 8 " << QPoint(1, 3)
             << Rows{{"0", "0", "0"}, {"0", "0", "0"}, {"7", "", "8"}}
             << QStringList{"3,1", "3,2", "3,3"};
+        QTest::newRow("blanks between cells, as a text editor or a web page gives them")
+            << "1 2\n3   4" << QPoint(1, 1)
+            << Rows{{"1", "2", "0"}, {"3", "4", "0"}, {"0", "0", "0"}}
+            << QStringList{"1,1", "1,2", "2,1", "2,2"};
+        QTest::newRow("decimal points taken as the program's commas")
+            << "0.5\t-1.25\n1e-3\t2" << QPoint(2, 2)
+            << Rows{{"0", "0", "0"}, {"0", "0,5", "-1,25"}, {"0", "1e-3", "2"}}
+            << QStringList{"2,2", "2,3", "3,2", "3,3"};
+        QTest::newRow("points kept where commas show the program's own numbers")
+            << "1,5\t2.5" << QPoint(1, 1)
+            << Rows{{"1,5", "2.5", "0"}, {"0", "0", "0"}, {"0", "0", "0"}}
+            << QStringList{"1,1", "1,2"};
         QTest::newRow("unchanged cells are no edits")
             << "0\t9" << QPoint(1, 1) << Rows{{"0", "9", "0"}, {"0", "0", "0"}, {"0", "0", "0"}}
             << QStringList{"1,2"};
@@ -257,7 +346,7 @@ class MatrixGridTest : public QObject {
         MatrixGrid grid;
         FillNamed(grid);
         QSignalSpy spy(&grid, &MatrixGrid::CellEdited);
-        grid.setRangeSelected(QTableWidgetSelectionRange(2, 2, 3, 2), true);
+        grid.SelectRange(2, 2, 3, 2);
         QTest::keyClick(&grid, Qt::Key_Delete);
         QCOMPARE(DataTexts(grid), (Rows{{"11", "12", "13"}, {"21", "", "23"}, {"31", "", "33"}}));
         QCOMPARE(Cells(spy), (QStringList{"2,2", "3,2"}));
@@ -284,10 +373,8 @@ class MatrixGridTest : public QObject {
         source.setCurrentCell(3, 2);
         source.clearSelection();
         if (!selection.isEmpty()) {
-            source.setRangeSelected(QTableWidgetSelectionRange(selection.top(), selection.left(),
-                                                               selection.bottom(),
-                                                               selection.right()),
-                                    true);
+            source.SelectRange(selection.top(), selection.left(), selection.bottom(),
+                               selection.right());
         }
         QApplication::clipboard()->clear();
         if (byCommand)

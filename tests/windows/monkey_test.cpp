@@ -18,7 +18,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
@@ -235,7 +234,7 @@ class Monkey {
             for (QLabel* label : window->findChildren<QLabel*>())
                 if (pattern.match(label->text()).hasMatch())
                     found.insert(where + label->objectName(), label->text());
-            for (QTableWidget* grid : window->findChildren<QTableWidget*>())
+            for (nm::GridView* grid : window->findChildren<nm::GridView*>())
                 for (auto [cell, text] : GridTexts(grid).asKeyValueRange())
                     found.insert(where + grid->objectName() + cell, text);
         }
@@ -245,7 +244,7 @@ class Monkey {
   private:
     // A grid is read again only after its model changed: a 1000 × 1000 matrix read after
     // every step would make the walk itself the slowest part.
-    const QHash<QString, QString>& GridTexts(QTableWidget* grid) const {
+    const QHash<QString, QString>& GridTexts(nm::GridView* grid) const {
         if (!gridTexts_.contains(grid)) {
             QAbstractItemModel* model = grid->model();
             const auto stale = [this, grid] {
@@ -269,11 +268,11 @@ class Monkey {
             dirty_.remove(grid);
             QHash<QString, QString> texts;
             const auto& pattern = NotANumberPattern();
-            for (int r = 0; r < grid->rowCount(); ++r)
-                for (int c = 0; c < grid->columnCount(); ++c)
-                    if (const auto* item = grid->item(r, c))
-                        if (pattern.match(item->text()).hasMatch())
-                            texts.insert(QStringLiteral("(%1,%2)").arg(r).arg(c), item->text());
+            const nm::TextGridModel* cells = grid->Model();
+            for (int r = 0; r < cells->Rows(); ++r)
+                for (int c = 0; c < cells->Columns(); ++c)
+                    if (const QString& text = cells->Text(r, c); pattern.match(text).hasMatch())
+                        texts.insert(QStringLiteral("(%1,%2)").arg(r).arg(c), text);
             gridTexts_.insert(grid, texts);
         }
         return gridTexts_[grid];
@@ -343,7 +342,7 @@ class Monkey {
             if (!e->isReadOnly() && !qobject_cast<QAbstractItemView*>(e->parentWidget()) &&
                 !qobject_cast<QComboBox*>(e->parentWidget()))
                 edits << e;
-        const QList<QTableWidget*> grids = Usable<QTableWidget>(window);
+        const QList<nm::GridView*> grids = Usable<nm::GridView>(window);
         const QList<QAbstractButton*> buttons = Usable<QAbstractButton>(window);
         const QList<QAction*> commands = MenuCommands(window);
         const QList<QListWidget*> lists = Usable<QListWidget>(window);
@@ -365,10 +364,11 @@ class Monkey {
                 break;
             case 2:
                 if (!grids.isEmpty()) {
-                    QTableWidget* grid = grids[Pick(static_cast<int>(grids.size()))];
-                    if (grid->rowCount() == 0 || grid->columnCount() == 0)
+                    nm::GridView* grid = grids[Pick(static_cast<int>(grids.size()))];
+                    const int rows = grid->Model()->Rows(), columns = grid->Model()->Columns();
+                    if (rows == 0 || columns == 0)
                         break;
-                    const int r = Pick(grid->rowCount()), c = Pick(grid->columnCount());
+                    const int r = Pick(rows), c = Pick(columns);
                     grid->setCurrentCell(r, c);
                     if (auto* matrix = qobject_cast<MatrixGrid*>(grid)) {
                         const QString block = Chance(3) ? Block() : Text();
@@ -427,8 +427,8 @@ class Monkey {
     QSet<QWidget*> original_;
     QHash<QWidget*, int> order_;
     int next_ = 0;
-    mutable QHash<QTableWidget*, QHash<QString, QString>> gridTexts_;
-    mutable QSet<QTableWidget*> dirty_;
+    mutable QHash<nm::GridView*, QHash<QString, QString>> gridTexts_;
+    mutable QSet<nm::GridView*> dirty_;
     // Ends the connections above with the walk.
     mutable QObject context_;
 };

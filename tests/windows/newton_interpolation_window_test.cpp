@@ -313,7 +313,7 @@ class NewtonInterpolationWindowTest : public QObject {
         QFETCH(QString, shown);
         Run({"0", "1", "2"}, {"1", "3", "7"});
         StringGrid* grid = Form19->StringGrid1;
-        const QRect cell = grid->visualItemRect(grid->item(row, column));
+        const QRect cell = grid->CellRect(row, column);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QCoreApplication::processEvents();
         if (shown.isEmpty()) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The natural cubic spline for equally spaced points and the texts of its segments.
+// The natural cubic spline through the points and the texts of its segments.
 #include "fitting/engine/cubic_spline.h"
 
 #include "common/engine/checked_math.h"
@@ -43,12 +43,29 @@ std::string Joined(const std::vector<std::string>& pieces) {
 
 } // namespace
 
-std::vector<double> SplineSecondDerivatives(const std::vector<double>& x,
-                                            const std::vector<double>& y) {
+namespace {
+
+// Whether every interval has exactly the first one's width, the case the equal-step formulas
+// were written for (and whose texts must not change by a last-digit rounding).
+bool EquallySpaced(const std::vector<double>& x) {
+    const double h = CheckedSub(x[1], x[0]);
+    for (std::size_t i = 1; i + 1 < x.size(); ++i)
+        if (CheckedSub(x[i + 1], x[i]) != h)
+            return false;
+    return true;
+}
+
+std::vector<double> Widths(const std::vector<double>& x) {
+    std::vector<double> widths;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        widths.push_back(CheckedSub(x[i + 1], x[i]));
+    return widths;
+}
+
+std::vector<double> EqualStepSecondDerivatives(const std::vector<double>& x,
+                                               const std::vector<double>& y) {
     const std::size_t n = x.size();
     std::vector<double> second(n, 0.0);
-    if (n < 3)
-        return second;
     const std::size_t m = n - 2;
     const double h = CheckedSub(x[1], x[0]);
     const std::vector<double> slopes = Slopes(y, h);
@@ -74,22 +91,64 @@ std::vector<double> SplineSecondDerivatives(const std::vector<double>& x,
     return second;
 }
 
+// Each interval with its own width h_i: for the inner points
+// h_{k-1} M_{k-1} + 2 (h_{k-1} + h_k) M_k + h_k M_{k+1} = 6 (Δ_k − Δ_{k-1}),
+// a diagonally dominant system solved by elimination without pivoting.
+std::vector<double> UnequalStepSecondDerivatives(const std::vector<double>& x,
+                                                 const std::vector<double>& y) {
+    const std::size_t n = x.size();
+    std::vector<double> second(n, 0.0);
+    const std::size_t m = n - 2;
+    const std::vector<double> h = Widths(x);
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        slopes.push_back(CheckedDiv(CheckedSub(y[i + 1], y[i]), h[i]));
+    // Row j holds the equation of the inner point j + 1.
+    std::vector<double> upper(m, 0.0), z(m, 0.0);
+    for (std::size_t j = 0; j < m; ++j) {
+        const double diagonal = CheckedMul(2.0, CheckedAdd(h[j], h[j + 1]));
+        const double right = CheckedMul(6.0, CheckedSub(slopes[j + 1], slopes[j]));
+        const double below = j > 0 ? h[j] : 0.0;
+        const double pivot =
+            j > 0 ? CheckedSub(diagonal, CheckedMul(below, upper[j - 1])) : diagonal;
+        upper[j] = CheckedDiv(h[j + 1], pivot);
+        z[j] = CheckedDiv(j > 0 ? CheckedSub(right, CheckedMul(below, z[j - 1])) : right, pivot);
+    }
+    second[m] = z[m - 1];
+    for (std::size_t j = m - 1; j-- > 0;)
+        second[j + 1] = CheckedSub(z[j], CheckedMul(upper[j], second[j + 2]));
+    return second;
+}
+
+} // namespace
+
+std::vector<double> SplineSecondDerivatives(const std::vector<double>& x,
+                                            const std::vector<double>& y) {
+    if (x.size() < 3)
+        return std::vector<double>(x.size(), 0.0);
+    return EquallySpaced(x) ? EqualStepSecondDerivatives(x, y) : UnequalStepSecondDerivatives(x, y);
+}
+
 std::vector<SplineSegment> NaturalSpline(const std::vector<double>& x,
                                          const std::vector<double>& y) {
     std::vector<SplineSegment> segments;
     if (x.size() < 2)
         return segments;
-    const double h = CheckedSub(x[1], x[0]);
-    const std::vector<double> slopes = Slopes(y, h);
+    // With equal steps the one width x_1 − x_0 serves every interval, exactly as the
+    // equal-step formulas compute it.
+    const bool equal = EquallySpaced(x);
+    const std::vector<double> h =
+        equal ? std::vector<double>(x.size() - 1, CheckedSub(x[1], x[0])) : Widths(x);
     const std::vector<double> second = SplineSecondDerivatives(x, y);
     const double sixth = 1.0 / 6.0;
     for (std::size_t i = 0; i + 1 < x.size(); ++i) {
         SplineSegment s;
         s.a = y[i];
+        const double slope = CheckedDiv(CheckedSub(y[i + 1], y[i]), h[i]);
         const double curvature = CheckedAdd(CheckedMul(2.0, second[i]), second[i + 1]);
-        s.b = CheckedSub(slopes[i], CheckedMul(CheckedMul(curvature, h), sixth));
+        s.b = CheckedSub(slope, CheckedMul(CheckedMul(curvature, h[i]), sixth));
         s.c = CheckedMul(second[i], 0.5);
-        s.d = CheckedDiv(CheckedSub(second[i + 1], second[i]), CheckedMul(6.0, h));
+        s.d = CheckedDiv(CheckedSub(second[i + 1], second[i]), CheckedMul(6.0, h[i]));
         segments.push_back(s);
     }
     return segments;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The natural cubic spline in the formulation for equally spaced points, and its segment texts.
+// The natural cubic spline through points with increasing x, and its segment texts.
 #pragma once
 
 #include <string>
@@ -18,9 +18,9 @@ struct SplineSegment {
     double d = 0.0;
 };
 
-// The second derivatives M_0 … M_{n−1} (M_0 = M_{n−1} = 0). One step h = x_1 − x_0 serves every
-// interval, whether or not the points are equally spaced: the tridiagonal system (4h on the
-// diagonal, h beside it) is solved by elimination without pivoting.
+// The second derivatives M_0 … M_{n−1} (M_0 = M_{n−1} = 0) from the tridiagonal system, solved
+// by elimination without pivoting. Equally spaced points use the one step h = x_1 − x_0 (4h on
+// the diagonal, h beside it); otherwise each interval has its own width.
 std::vector<double> SplineSecondDerivatives(const std::vector<double>& x,
                                             const std::vector<double>& y);
 // The n − 1 segments. Throws FloatingPointError on a fault.

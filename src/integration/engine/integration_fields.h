@@ -32,6 +32,10 @@ inline constexpr IntegrationMessage kTrapezoidFieldsWrong{
     "Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle, MessageIcon::Error};
 inline constexpr IntegrationMessage kSimpsonFieldsWrong{"Μη σωστά ορισμένα πεδία.",
                                                         kIntegrationErrorTitle, MessageIcon::Error};
+// Simpson's parabolas take the subintervals two by two, so an odd n has no Simpson value.
+inline constexpr IntegrationMessage kSimpsonOddCount{
+    "Ο κανόνας του Simpson χρειάζεται άρτιο πλήθος υποδιαστημάτων n (2, 4, 6, …).",
+    kIntegrationErrorTitle, MessageIcon::Error};
 // Romberg, recursive trapezoid and Richardson: a field that fails its check or its range, or
 // (recursive trapezoid) a midpoint outside the domain.
 inline constexpr IntegrationMessage kFieldsWrong{"Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle,

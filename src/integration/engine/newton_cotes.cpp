@@ -101,6 +101,13 @@ CompositeRun RunCompositeRule(CompositeRule rule, const PanelFields& fields,
         run.refusal = kPanelWrongData;
         return run;
     }
+    // With an odd n the weights 1, 4, 2, …, 2, 1 no longer sum to a Simpson value of the
+    // integral (n = 1 gives a third of the trapezoid): refused rather than shown.
+    if (rule == CompositeRule::Simpson && n % 2 != 0) {
+        run = {};
+        run.refusal = kSimpsonOddCount;
+        return run;
+    }
     run.n = static_cast<int>(n);
     run.h = CheckedDiv(CheckedSub(run.upper, run.lower), static_cast<double>(n));
     const IntegrandParameters parameters(fields.integrand.parameters);
