@@ -169,7 +169,7 @@ TEST(RunRecord, NonFiniteIteratesHaveNoChange) {
 
 struct RadiusCase {
     const char* name;
-    nm::Matrix a;
+    nm::SquareArray a;
     double jacobi;
     double gaussSeidel;
 };
@@ -212,7 +212,7 @@ TEST(IterationRadius, RadiusOfAJordanBlock) {
 }
 
 struct DominanceCase {
-    nm::Matrix a;
+    nm::SquareArray a;
     nm::Dominance expected;
 };
 

@@ -76,7 +76,10 @@ std::string OrderName(double order) {
     if (order == 2.0) {
         return "τετραγωνική";
     }
-    return "υπεργραμμική (" + ShortNumber(order) + ")";
+    if (order > 1.0 && order < 2.0) {
+        return "υπεργραμμική";
+    }
+    return order < 1.0 ? "υπογραμμική" : "υπερτετραγωνική";
 }
 
 std::optional<double> OrderEstimate(std::optional<double> previous, std::optional<double> current,
@@ -244,7 +247,7 @@ std::vector<std::vector<std::optional<double>>> ColumnRatios(const NumberTable& 
     return ratios;
 }
 
-Dominance RowDominance(const Matrix& a) {
+Dominance RowDominance(const SquareArray& a) {
     bool strict = true;
     for (std::size_t i = 0; i < a.size(); ++i) {
         double others = 0.0;
@@ -264,9 +267,9 @@ Dominance RowDominance(const Matrix& a) {
     return strict ? Dominance::Strict : Dominance::Weak;
 }
 
-std::optional<Matrix> JacobiIterationMatrix(const Matrix& a) {
+std::optional<SquareArray> JacobiIterationMatrix(const SquareArray& a) {
     const std::size_t n = a.size();
-    Matrix t(n, std::vector<double>(n, 0.0));
+    SquareArray t(n, std::vector<double>(n, 0.0));
     for (std::size_t i = 0; i < n; ++i) {
         if (a[i][i] == 0.0) {
             return std::nullopt;
@@ -280,10 +283,10 @@ std::optional<Matrix> JacobiIterationMatrix(const Matrix& a) {
     return t;
 }
 
-std::optional<Matrix> GaussSeidelIterationMatrix(const Matrix& a) {
+std::optional<SquareArray> GaussSeidelIterationMatrix(const SquareArray& a) {
     // Column j of T solves (D+L)·t = -U·e_j by forward substitution.
     const std::size_t n = a.size();
-    Matrix t(n, std::vector<double>(n, 0.0));
+    SquareArray t(n, std::vector<double>(n, 0.0));
     for (std::size_t i = 0; i < n; ++i) {
         if (a[i][i] == 0.0) {
             return std::nullopt;
@@ -301,10 +304,10 @@ std::optional<Matrix> GaussSeidelIterationMatrix(const Matrix& a) {
     return t;
 }
 
-std::optional<double> SpectralRadius(const Matrix& t) {
+std::optional<double> SpectralRadius(const SquareArray& t) {
     const std::size_t n = t.size();
-    Matrix m = t;
-    auto norm = [&](const Matrix& x) {
+    SquareArray m = t;
+    auto norm = [&](const SquareArray& x) {
         double largest = 0.0;
         for (const auto& row : x) {
             double sum = 0.0;
@@ -333,7 +336,7 @@ std::optional<double> SpectralRadius(const Matrix& t) {
     // 2^40 squarings bring the factor ||T^m|| / ρ^m within a part in 10^10 of 1 even for a
     // Jordan block of the largest size; each costs n³ products.
     constexpr int kSquarings = 40;
-    Matrix square(n, std::vector<double>(n));
+    SquareArray square(n, std::vector<double>(n));
     for (int k = 0; k < kSquarings; ++k) {
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = 0; j < n; ++j) {
@@ -401,11 +404,11 @@ SignScan ScanSigns(const std::function<double(double)>& f, double a, double b, i
     return scan;
 }
 
-std::string ShortNumber(double value) {
+std::string ShortNumber(double value, int digits) {
     if (!std::isfinite(value) || value == 0.0) {
         return FormatGeneral(value);
     }
-    for (int digits = 2; digits < 15; ++digits) {
+    for (digits = std::max(digits, 1); digits < 15; ++digits) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
         const double shown = std::strtod(buffer, nullptr);
@@ -470,7 +473,7 @@ std::vector<std::string> NewtonAdvice(double derivativeAtStart, double valueAtSt
     return lines;
 }
 
-std::vector<std::string> LinearAdvice(const Matrix& a, bool gaussSeidel) {
+std::vector<std::string> LinearAdvice(const SquareArray& a, bool gaussSeidel) {
     std::vector<std::string> lines;
     switch (RowDominance(a)) {
     case Dominance::Strict:
@@ -483,7 +486,7 @@ std::vector<std::string> LinearAdvice(const Matrix& a, bool gaussSeidel) {
         lines.push_back("Ο πίνακας δεν έχει κυρίαρχη διαγώνιο.");
         break;
     }
-    const std::optional<Matrix> t =
+    const std::optional<SquareArray> t =
         gaussSeidel ? GaussSeidelIterationMatrix(a) : JacobiIterationMatrix(a);
     if (!t) {
         lines.push_back("Υπάρχει μηδενικό στοιχείο στη διαγώνιο: ο πίνακας επανάληψης T δεν "

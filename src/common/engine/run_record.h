@@ -54,7 +54,7 @@ struct TheoreticalOrder {
 // The textbook order of each method; Newton-Raphson converges quadratically only at a simple
 // root. The extrapolation tables have no order in n: they are read by their column ratios.
 std::optional<TheoreticalOrder> MethodOrder(RunMethod method, bool multipleRoot = false);
-// The Greek name of the order, "γραμμική", "τετραγωνική", "υπεργραμμική (1,618)".
+// The Greek name of the order: "γραμμική", "τετραγωνική", "υπεργραμμική" between them.
 std::string OrderName(double order);
 
 // p_n = ln(e_(n+1)/e_n) / ln(e_n/e_(n-1)); empty unless all three changes are finite, positive
@@ -129,21 +129,21 @@ std::vector<std::vector<std::optional<double>>> ColumnRatios(const NumberTable& 
 
 // ---- linear systems --------------------------------------------------------------------------
 
-using Matrix = std::vector<std::vector<double>>;
+using SquareArray = std::vector<std::vector<double>>;
 
 enum class Dominance { Strict, Weak, None };
 // Row diagonal dominance: strict when |a_ii| > Σ|a_ij| in every row, weak when >= everywhere.
-Dominance RowDominance(const Matrix& a);
+Dominance RowDominance(const SquareArray& a);
 
 // The iteration matrices T = -D⁻¹(L+U) of Jacobi and T = -(D+L)⁻¹U of Gauss-Seidel; empty with a
 // zero on the diagonal.
-std::optional<Matrix> JacobiIterationMatrix(const Matrix& a);
-std::optional<Matrix> GaussSeidelIterationMatrix(const Matrix& a);
+std::optional<SquareArray> JacobiIterationMatrix(const SquareArray& a);
+std::optional<SquareArray> GaussSeidelIterationMatrix(const SquareArray& a);
 
 // The spectral radius, from ||T^m||^(1/m) with m = 2^k by repeated squaring (Gelfand's formula):
 // right for complex and repeated eigenvalues alike, and cheap at the sizes of the linear
 // systems windows. Empty for a non-finite entry.
-std::optional<double> SpectralRadius(const Matrix& t);
+std::optional<double> SpectralRadius(const SquareArray& t);
 
 // ---- root brackets ---------------------------------------------------------------------------
 
@@ -163,14 +163,14 @@ SignScan ScanSigns(const std::function<double(double)>& f, double a, double b,
 
 // ---- advice ----------------------------------------------------------------------------------
 
-// A number for the advice texts: a few significant digits in the general number format, with as
-// many more as keep a value other than 1 from reading as 1.
-std::string ShortNumber(double value);
+// A number for the advice texts: `digits` significant digits in the general number format, with
+// as many more as keep a value other than 1 from reading as 1.
+std::string ShortNumber(double value, int digits = 2);
 
 // The advice lines, computed before the first iteration; they never stop a run.
 std::vector<std::string> BracketAdvice(const SignScan& scan);
 std::vector<std::string> NewtonAdvice(double derivativeAtStart, double valueAtStart);
-std::vector<std::string> LinearAdvice(const Matrix& a, bool gaussSeidel);
+std::vector<std::string> LinearAdvice(const SquareArray& a, bool gaussSeidel);
 // start and dominant are vectors of the same size; the dominant eigenvector may be empty (not
 // known), and then nothing can be said.
 std::vector<std::string> PowerAdvice(const std::vector<double>& start,
