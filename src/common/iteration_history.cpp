@@ -218,15 +218,19 @@ IterationHistoryWindow::IterationHistoryWindow(QWidget* owner)
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setResizeContentsPrecision(64);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
     AddTableExportCommands(*table_);
 
     chart_ = new QChart();
     chart_->setObjectName(QStringLiteral("ConvergenceChart"));
     chart_->legend()->hide();
     chart_->setTitle(QStringLiteral("log₁₀ eₙ ως προς n"));
+    // Large enough to read on a projector from the back of a lecture room.
     QFont titleFont = chart_->titleFont();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     chart_->setTitleFont(titleFont);
+    QFont axisFont = font();
+    axisFont.setPointSizeF(axisFont.pointSizeF() * 1.15);
     changes_ = new QLineSeries(chart_);
     changes_->setObjectName(QStringLiteral("ChangeSeries"));
     changes_->setPen(QPen(QColor(0, 0, 200), 2.5));
@@ -243,6 +247,11 @@ IterationHistoryWindow::IterationHistoryWindow(QWidget* owner)
     axisY_ = new QValueAxis(chart_);
     axisY_->setObjectName(QStringLiteral("ChangeAxis"));
     axisY_->setTitleText(QStringLiteral("log₁₀ eₙ"));
+    for (QValueAxis* axis : {axisX_, axisY_}) {
+        axis->setLabelsFont(axisFont);
+        axis->setTitleFont(axisFont);
+    }
+    axisY_->setLabelFormat(QStringLiteral("%.0f"));
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     for (QLineSeries* series : {changes_, reference_}) {
@@ -255,8 +264,10 @@ IterationHistoryWindow::IterationHistoryWindow(QWidget* owner)
     AddPictureExportCommands(*plot_, windowTitle());
     splitter->addWidget(table_);
     splitter->addWidget(plot_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({350, 350});
+    plot_->setMinimumHeight(220);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
     resize(900, 700);
@@ -394,6 +405,8 @@ void IterationHistoryWindow::Refresh() {
     }
     order_->setText(text);
     RefreshPlot();
+    // Measured on the first rows only (the header's precision): cheap for any length of run.
+    table_->resizeColumnsToContents();
 }
 
 void IterationHistoryWindow::RefreshPlot() {
@@ -434,7 +447,11 @@ void IterationHistoryWindow::RefreshPlot() {
             const double steps = std::min(lastN - first->x(), (first->y() - kLowestLog) / -logC);
             line = {*first, QPointF(first->x() + steps, first->y() + steps * logC)};
         } else if (theory->order > 1.0) {
-            QPointF point = *first;
+            // From the first change the model eₙ₊₁ = C·eₙᵖ takes downwards (eₙ < C^(-1/(p-1))).
+            const auto start = std::find_if(points.begin(), points.end(), [&](const QPointF& p) {
+                return p.y() * (theory->order - 1.0) + logC < 0.0;
+            });
+            QPointF point = start != points.end() ? *start : QPointF(lastN, 0.0);
             line.append(point);
             while (point.x() < lastN && point.y() > kLowestLog) {
                 const double next = theory->order * point.y() + logC;
@@ -472,7 +489,13 @@ void IterationHistoryWindow::RefreshPlot() {
         maxY += 0.5;
     }
     axisX_->setRange(minX, maxX);
-    axisY_->setRange(std::floor(minY), std::ceil(maxY));
+    // Whole powers of ten on the vertical axis, at most about ten of them.
+    const double low = std::floor(minY);
+    const double high = std::ceil(maxY);
+    axisY_->setRange(low, high);
+    axisY_->setTickType(QValueAxis::TicksDynamic);
+    axisY_->setTickAnchor(0.0);
+    axisY_->setTickInterval(std::max(1.0, std::ceil((high - low) / 10.0)));
 }
 
 } // namespace nm
