@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -206,6 +207,17 @@ IterationHistoryWindow::IterationHistoryWindow(QWidget* owner)
     order_->setFont(bold);
     layout->addWidget(order_);
 
+    ratioModel_ = new QStandardItemModel(this);
+    ratios_ = new QTableView(central);
+    ratios_->setObjectName(QStringLiteral("ColumnRatioTable"));
+    ratios_->setModel(ratioModel_);
+    ratios_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ratios_->setWordWrap(false);
+    ratios_->setMaximumHeight(200);
+    ratios_->hide();
+    AddTableExportCommands(*ratios_);
+    layout->addWidget(ratios_);
+
     auto* splitter = new QSplitter(Qt::Vertical, central);
     splitter->setObjectName(QStringLiteral("HistorySplitter"));
     table_ = new QTableView(splitter);
@@ -286,6 +298,7 @@ IterationHistoryWindow::~IterationHistoryWindow() = default;
 
 void IterationHistoryWindow::StartRun(RunRecord record, const std::vector<std::string>& advice) {
     theoreticalRatio_.reset();
+    SetExtrapolationTable({});
     model_->SetRecord(std::move(record));
     SetAdvice(advice);
     Refresh();
@@ -309,6 +322,34 @@ void IterationHistoryWindow::AppendIteration(double x, std::string text,
     std::vector<std::string> texts;
     texts.push_back(std::move(text));
     AppendIteration(std::vector<double>{x}, std::move(texts), value);
+}
+
+void IterationHistoryWindow::SetExtrapolationTable(const NumberTable& table) {
+    const auto ratios = ColumnRatios(table);
+    std::size_t columns = 0;
+    for (const auto& row : ratios) {
+        columns = std::max(columns, row.size());
+    }
+    ratioModel_->clear();
+    ratioModel_->setColumnCount(static_cast<int>(columns));
+    QStringList headers;
+    for (std::size_t j = 0; j < columns; ++j) {
+        headers.append(QStringLiteral("Λόγος, στήλη ") + QString::number(j + 1));
+    }
+    ratioModel_->setHorizontalHeaderLabels(headers);
+    for (const auto& row : ratios) {
+        QList<QStandardItem*> items;
+        for (std::size_t j = 0; j < columns; ++j) {
+            const QString text =
+                j < row.size() && row[j] ? Text(FormatGeneral(*row[j])) : QString();
+            auto* item = new QStandardItem(text);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            items.append(item);
+        }
+        ratioModel_->appendRow(items);
+    }
+    ratios_->setVisible(columns > 0 && !ratios.empty());
+    ratios_->resizeColumnsToContents();
 }
 
 void IterationHistoryWindow::SetAdvice(const std::vector<std::string>& advice) {

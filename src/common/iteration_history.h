@@ -15,6 +15,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
+class QStandardItemModel;
 class QTableView;
 class QValueAxis;
 
@@ -73,6 +74,12 @@ class IterationHistoryWindow : public QMainWindow {
     // power methods, when known.
     void SetTheoreticalRatio(std::optional<double> ratio);
 
+    // For Romberg, the recursive trapezoid rule and Richardson: the table the method window
+    // shows, whose column ratios of successive differences are listed under the order text (an
+    // empty table hides them).
+    void SetExtrapolationTable(const NumberTable& table);
+    QTableView* RatioTable() const { return ratios_; }
+
     const RunRecord& Record() const { return model_->Record(); }
     HistoryModel* Model() const { return model_; }
     QTableView* Table() const { return table_; }
@@ -100,6 +107,8 @@ class IterationHistoryWindow : public QMainWindow {
     QLabel* advice_ = nullptr;
     QLabel* order_ = nullptr;
     QTableView* table_ = nullptr;
+    QTableView* ratios_ = nullptr;
+    QStandardItemModel* ratioModel_ = nullptr;
     QChartView* plot_ = nullptr;
     QChart* chart_ = nullptr;
     QLineSeries* changes_ = nullptr;

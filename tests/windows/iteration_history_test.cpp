@@ -41,6 +41,7 @@ class IterationHistoryTest : public QObject {
     void newtonRowsAsTheyStep();
     void orderTextPerMethod_data();
     void orderTextPerMethod();
+    void rombergColumnRatios();
     void longRunOpensAndScrolls();
     void commandOpensTheWindow();
 };
@@ -114,6 +115,37 @@ void IterationHistoryTest::orderTextPerMethod() {
     if (ratio > 0)
         window.SetTheoreticalRatio(ratio);
     QVERIFY2(window.OrderText().startsWith(text), qPrintable(window.OrderText()));
+}
+
+void IterationHistoryTest::rombergColumnRatios() {
+    // Romberg's table of ∫₀¹ eˣ dx, four rows.
+    nm::NumberTable table;
+    for (int i = 0; i < 4; ++i) {
+        const int panels = 1 << i;
+        double sum = (1.0 + std::exp(1.0)) / 2;
+        for (int k = 1; k < panels; ++k)
+            sum += std::exp(double(k) / panels);
+        std::vector<double> row{sum / panels};
+        for (int j = 1; j <= i; ++j)
+            row.push_back(row[j - 1] + (row[j - 1] - table[i - 1][j - 1]) / (std::pow(4.0, j) - 1));
+        table.push_back(row);
+    }
+    IterationHistoryWindow window(nullptr);
+    window.StartRun(RunRecord(RunMethod::Romberg, {"R"}, nm::ValueColumn::None));
+    window.Open();
+    QVERIFY(window.RatioTable()->isHidden());
+    window.SetExtrapolationTable(table);
+    QVERIFY(!window.RatioTable()->isHidden());
+    const QAbstractItemModel* model = window.RatioTable()->model();
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Λόγος, στήλη 1"));
+    QCOMPARE(model->data(model->index(1, 0)).toString(), QString());
+    const double ratio = model->data(model->index(3, 0)).toString().replace(',', '.').toDouble();
+    QVERIFY(std::fabs(ratio - 4.0) < 0.1);
+    QVERIFY(!model->data(model->index(3, 1)).toString().isEmpty());
+    // A new run starts without the ratios of the last one.
+    window.StartRun(RunRecord(RunMethod::Romberg, {"R"}, nm::ValueColumn::None));
+    QVERIFY(window.RatioTable()->isHidden());
 }
 
 void IterationHistoryTest::longRunOpensAndScrolls() {
