@@ -471,6 +471,8 @@ void IterationHistoryWindow::RefreshPlot() {
         }
     }
     changes_->replace(points);
+    // Markers show single iterations; on thousands of them they are only a thick smear.
+    changes_->setPointsVisible(points.size() <= 200);
 
     // The reference: from the first change on, eₙ₊₁ = C·eₙᵖ with the theoretical order and
     // ratio (C = 1 where the theory gives no ratio and p > 1; the run's own last ratio where it
