@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <fstream>
@@ -69,6 +70,22 @@ void BareTableViewShows(benchmark::State& state) {
     state.counters["MB"] = grown;
 }
 BENCHMARK(BareTableViewShows)->Unit(benchmark::kMillisecond);
+
+// Qt's ready-made model with an item per cell, as a program that keeps no model of its own has.
+void StandardItemTableViewShows(benchmark::State& state) {
+    for (auto _ : state) {
+        QStandardItemModel model(kN, kN);
+        for (int i = 0; i < kN; ++i)
+            for (int j = 0; j < kN; ++j)
+                model.setItem(i, j, new QStandardItem());
+        QTableView view;
+        view.resize(600, 400);
+        view.setModel(&model);
+        view.show();
+        Settle(view);
+    }
+}
+BENCHMARK(StandardItemTableViewShows)->Unit(benchmark::kMillisecond);
 
 // The power-methods window, shown, with its basic panel at dimension n.
 std::unique_ptr<nm::TForm22> PowerWindow(int n) {

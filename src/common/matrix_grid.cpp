@@ -271,6 +271,14 @@ std::vector<std::vector<bool>> MatrixGrid::WrittenCells() const {
     return written_;
 }
 
+std::vector<bool> MatrixGrid::WrittenColumn(int column) const {
+    std::vector<bool> cells;
+    cells.reserve(written_.size());
+    for (int r = 1; r <= static_cast<int>(written_.size()); ++r)
+        cells.push_back(WrittenByProgram(r, column));
+    return cells;
+}
+
 void MatrixGrid::ClearData() {
     Model()->ClearMarks();
     for (auto& row : written_)

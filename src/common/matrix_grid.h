@@ -54,6 +54,8 @@ class MatrixGrid : public GridView {
     // or cleared, in the shape of Texts(): a window may accept the program's own forms in them.
     bool WrittenByProgram(int row, int column) const;
     std::vector<std::vector<bool>> WrittenCells() const;
+    // The same for one data column, from the top.
+    std::vector<bool> WrittenColumn(int column = 1) const;
 
     // Empties every data cell; headers and size stay.
     void ClearData();

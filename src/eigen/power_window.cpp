@@ -501,6 +501,7 @@ PowerPanel TForm22::ReadBasic() const {
     // The matrix is not read: a press takes it prepared.
     PowerPanel p;
     p.x = StringGrid2->ColumnTexts();
+    p.xWritten = StringGrid2->WrittenColumn();
     p.work = StringGrid3->ColumnTexts();
     p.iterations = ToStd(Edit3->text());
     p.lambda = ToStd(Edit2->text());
@@ -519,6 +520,7 @@ ShiftedPanel TForm22::ReadShifted() const {
     // Neither A nor B is read: a press takes A prepared and keeps B from the start of the run.
     ShiftedPanel p;
     p.x = StringGrid5->ColumnTexts();
+    p.xWritten = StringGrid5->WrittenColumn();
     p.work = StringGrid6->ColumnTexts();
     p.shift = ToStd(Edit6->text());
     p.iterations = ToStd(Edit4->text());

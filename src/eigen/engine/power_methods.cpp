@@ -186,12 +186,14 @@ ShiftedPanel SizedShiftedPanel(int n) {
 }
 
 std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
-                                             const TextColumn& x, const std::string* shift) {
-    return ValidatePowerRun(iterations, PrepareMatrix(a), x, shift);
+                                             const TextColumn& x, const std::string* shift,
+                                             const std::vector<bool>& xWritten) {
+    return ValidatePowerRun(iterations, PrepareMatrix(a), x, shift, xWritten);
 }
 
 std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
-                                             const TextColumn& x, const std::string* shift) {
+                                             const TextColumn& x, const std::string* shift,
+                                             const std::vector<bool>& xWritten) {
     if (iterations.empty() || !DigitsOnlyCheck(iterations) || Iterations(iterations) <= 0)
         return kWrongInput;
     if (!a.filled)
@@ -200,9 +202,11 @@ std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, cons
         return kWrongInput;
     if (!a.decimal)
         return kWrongInput;
-    for (const std::string& text : x)
-        if (!CheckedDecimal(text))
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const bool written = i < xWritten.size() && xWritten[i];
+        if (!CheckedDecimal(x[i]) && !(written && OwnNumberForm(x[i])))
             return kWrongInput;
+    }
     bool anyNonZero = false;
     for (const std::string& text : x)
         anyNonZero = ParseFloat(text) != 0.0 || anyNonZero;
@@ -289,7 +293,7 @@ std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& ke
 
 std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const PreparedMatrix& prepared,
                                           const KeepGoing& keepGoing) {
-    if (auto message = ValidatePowerRun(panel.iterations, prepared, panel.x))
+    if (auto message = ValidatePowerRun(panel.iterations, prepared, panel.x, nullptr, panel.xWritten))
         return message;
     const int iterations = Iterations(panel.iterations);
     RunControl& c = panel.control;
@@ -356,7 +360,8 @@ std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing
 
 std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
                                             ShiftedMatrix& b, const KeepGoing& keepGoing) {
-    if (auto message = ValidatePowerRun(panel.iterations, a, panel.x, &panel.shift))
+    if (auto message =
+            ValidatePowerRun(panel.iterations, a, panel.x, &panel.shift, panel.xWritten))
         return message;
     const int iterations = Iterations(panel.iterations);
     RunControl& c = panel.control;

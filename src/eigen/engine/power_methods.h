@@ -119,6 +119,8 @@ void IterationsEdited(RunControl& control, const std::string& iterationsText);
 struct PowerPanel {
     TextGrid a;             // the matrix as typed, n×n
     TextColumn x;           // the eigenvector grid, rows 1 … n
+    // Which components of x the program wrote: its own number forms read back there.
+    std::vector<bool> xWritten;
     TextColumn work;        // the hidden work vector y = A·x
     std::string iterations; // the iterations field as typed
     std::string lambda;     // the eigenvalue estimate λ
@@ -130,6 +132,8 @@ struct ShiftedPanel {
     TextGrid a;               // the matrix as typed, n×n
     TextGrid b;               // the hidden shifted matrix B = A − σI, formed once per run
     TextColumn x;             // the eigenvector grid
+    // Which components of x the program wrote: its own number forms read back there.
+    std::vector<bool> xWritten;
     TextColumn work;          // the hidden work vector y = B·x
     std::string shift;        // σ as typed
     std::string iterations;   // the iterations field as typed
@@ -151,15 +155,18 @@ ShiftedPanel SizedShiftedPanel(int n);
 // The run validation, in its order: the iterations text (non-empty, digits, > 0); every matrix
 // cell non-empty; the shift, when given (non-empty, the power-method decimal check); every
 // matrix cell and every vector component passing the decimal check (the vector's also
-// non-empty). Then the vector read as numbers (a text that is no number, such as a lone "-",
+// non-empty; a component the program wrote, xWritten, may also hold the program's own exponent
+// form, so that a step reads back what the previous step showed). Then the vector read as numbers (a text that is no number, such as a lone "-",
 // throws ConversionError) must have a non-zero component. Gives the message due, or nothing.
 std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
                                              const TextColumn& x,
-                                             const std::string* shift = nullptr);
+                                             const std::string* shift = nullptr,
+                                             const std::vector<bool>& xWritten = {});
 // The same with the matrix prepared.
 std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
                                              const TextColumn& x,
-                                             const std::string* shift = nullptr);
+                                             const std::string* shift = nullptr,
+                                             const std::vector<bool>& xWritten = {});
 
 // ---- Steps ----------------------------------------------------------------------------------
 
