@@ -16,6 +16,8 @@
 
 #include "common/activation_tracker.h"
 #include "common/controls.h"
+#include "common/engine/errors.h"
+#include "common/engine/number_text.h"
 #include "common/handler_guard.h"
 #include "common/long_run.h"
 #include "common/message_box.h"
@@ -246,6 +248,8 @@ void RootWindow::Button1Click() {
         accepted = false;
     for (QLineEdit* field : fields)
         accepted = accepted && FieldNumericCheck(field);
+    // A limit of no iterations would still make one and call that convergence.
+    accepted = accepted && !LimitRefused();
     if (!accepted) {
         ShowMessage(QStringLiteral("Μη αποδεκτές τιμές ή άδεια κελιά"), QStringLiteral("Προσοχή!"),
                     MessageIcon::Error);
@@ -254,6 +258,15 @@ void RootWindow::Button1Click() {
     Button3->setEnabled(true);
     Button1->setEnabled(false);
     SettingsConfirmed();
+}
+
+bool RootWindow::LimitRefused() const {
+    // A limit that is no whole number is left to the start, whose conversion reports it.
+    try {
+        return ParseInt(Edit(10)->text().toStdString()) <= 0;
+    } catch (const ConversionError&) {
+        return false;
+    }
 }
 
 void RootWindow::Button2Click() {
