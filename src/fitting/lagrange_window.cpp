@@ -140,7 +140,7 @@ void TForm18::Button2Click() {
 }
 
 void TForm18::N12Click() {
-    OpenLagrangeGraph(this);
+    OpenLagrangeGraph(this, this);
 }
 
 void TForm18::FormShow() {

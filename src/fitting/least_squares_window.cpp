@@ -220,6 +220,18 @@ void TForm16::N2Click() {
     OpenLeastSquaresGraph(this);
 }
 
+LeastSquaresGraphTexts TForm16::GraphTexts() const {
+    LeastSquaresGraphTexts texts{.count = Edit1->text(),
+                                 .a = Edit2->text(),
+                                 .b = Edit3->text(),
+                                 .crossing = Edit5->text(),
+                                 .largestX = Edit6->text(),
+                                 .points = {}};
+    for (int i = 0; i < kMaxPoints; ++i)
+        texts.points.emplace_back(PointX(i)->text(), PointY(i)->text());
+    return texts;
+}
+
 void TForm16::FormActivate() {
     N2->setEnabled(false);
 }

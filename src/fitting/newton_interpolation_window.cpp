@@ -266,7 +266,7 @@ void TForm19::StringGrid1SelectCell(int column, int row) {
 }
 
 void TForm19::N13Click() {
-    OpenNewtonInterpolationGraph(this);
+    OpenNewtonInterpolationGraph(this, this);
 }
 
 void TForm19::FormHide() {
