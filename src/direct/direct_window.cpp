@@ -243,7 +243,7 @@ void TForm20::BuildMenu() {
     method->addSeparator()->setObjectName(QStringLiteral("N13"));
     N3 = AddReturnCommand(method, "N3", QStringLiteral("Κύριο μενού..."),
                           QKeySequence(Qt::CTRL | Qt::Key_M),
-                          [] { return ProgramWindow("ASKHSEIS"); });
+                          [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N4"));
     N5 = AddExitCommand(method, "N5", QStringLiteral("Έξοδος"));
 

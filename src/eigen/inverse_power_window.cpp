@@ -137,10 +137,10 @@ void TForm23::BuildMenu() {
     N2 = AddCommand(method, "N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
                     [this] { Button2Click(); });
     N3 = AddReturnCommand(method, "N3", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
-                          [] { return ProgramWindow("Form21"); });
+                          [] { return ProgramWindow(MenuWindow::Eigen); });
     N4 = AddReturnCommand(method, "N4", QStringLiteral("Κύριο μενού"),
                           QKeySequence(Qt::CTRL | Qt::Key_M),
-                          [] { return ProgramWindow("ASKHSEIS"); });
+                          [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N5"));
     N6 = AddExitCommand(method, "N6", QStringLiteral("Έξοδος"));
 

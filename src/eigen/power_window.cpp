@@ -323,9 +323,10 @@ void TForm22::BuildMenu() {
                     [this] { N2Click(); });
     method->addSeparator()->setObjectName(QStringLiteral("N3"));
     AddReturnCommand(method, "N4", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow("Form21"); });
+                     [] { return ProgramWindow(MenuWindow::Eigen); });
     AddReturnCommand(method, "N5", QStringLiteral("Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+                     QKeySequence(Qt::CTRL | Qt::Key_M),
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N6"));
     AddExitCommand(method, "N7", QStringLiteral("Έξοδος"));
 
@@ -356,6 +357,14 @@ QString TForm22::HelpPage(const char* basicPage, const char* shiftedPage) const 
 
 TForm22::Panel TForm22::ActivePanel() const {
     return PanelColour(GroupBox5) == ButtonFaceColour() ? Basic : Shifted;
+}
+
+void TForm22::OpenOnPanel(Panel panel) {
+    show();
+    panels_[panel].dimension->setFocus(Qt::OtherFocusReason);
+    // Only the colours: a step run in progress in the panel keeps its count.
+    SetPanelColour(panels_[panel].group, ButtonFaceColour());
+    SetPanelColour(panels_[1 - panel].group, SilverColour());
 }
 
 void TForm22::ActivatePanel(Panel panel) {

@@ -136,7 +136,8 @@ void TForm16::BuildMenu() {
     N2->setEnabled(false);
     method->addSeparator()->setObjectName(QStringLiteral("N8"));
     AddReturnCommand(method, "N10", QStringLiteral("  Επιστροφή στο μενού ασκήσεων"),
-                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+                     QKeySequence(Qt::CTRL | Qt::Key_M),
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N11"));
     AddCommand(method, "N12", QStringLiteral("  Έξοδος"), {}, [this] { Form13N12Click(); });
 

@@ -142,9 +142,10 @@ void TForm19::BuildMenu() {
     N13->setEnabled(false);
     method->addSeparator()->setObjectName(QStringLiteral("N3"));
     AddReturnCommand(method, "N4", QStringLiteral("  Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow("Form17"); });
+                     [] { return ProgramWindow(MenuWindow::Interpolation); });
     AddReturnCommand(method, "N5", QStringLiteral("  Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+                     QKeySequence(Qt::CTRL | Qt::Key_M),
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N6"));
     AddExitCommand(method, "N7", QStringLiteral("  Έξοδος"));
 

@@ -161,14 +161,14 @@ void TForm40::Button4Click() {
 void TForm40::N5Click() {
     hide();
     Reset();
-    if (QWidget* menu = ProgramWindow("Form24"))
+    if (QWidget* menu = ProgramWindow(MenuWindow::Integration))
         menu->show();
 }
 
 void TForm40::N6Click() {
     hide();
     Reset();
-    if (QWidget* menu = ProgramWindow("ASKHSEIS"))
+    if (QWidget* menu = ProgramWindow(MenuWindow::Main))
         menu->show();
 }
 

@@ -148,7 +148,7 @@ void TForm41::CSpinButton1DownClick() {
 
 // The window keeps its fields and table while the student is away.
 void TForm41::N8Click() {
-    ReturnTo(ProgramWindow("ASKHSEIS"));
+    ReturnTo(ProgramWindow(MenuWindow::Main));
 }
 
 void TForm41::Button1Click() {

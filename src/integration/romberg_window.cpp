@@ -184,14 +184,14 @@ void TForm39::CSpinButton1DownClick() {
 void TForm39::N5Click() {
     hide();
     Reset();
-    if (QWidget* menu = ProgramWindow("Form24"))
+    if (QWidget* menu = ProgramWindow(MenuWindow::Integration))
         menu->show();
 }
 
 void TForm39::N6Click() {
     hide();
     Reset();
-    if (QWidget* menu = ProgramWindow("ASKHSEIS"))
+    if (QWidget* menu = ProgramWindow(MenuWindow::Main))
         menu->show();
 }
 

@@ -23,7 +23,9 @@
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/window_lookup.h"
+#include "roots/efficiency_window.h"
 #include "roots/equation_model.h"
+#include "roots/roots_windows.h"
 
 namespace nm {
 
@@ -100,7 +102,7 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
     BuildStandardMenus(
         {.methodMenu = "MethodMenu",
          .returnItem = "N8",
-         .chapterMenu = "Form2",
+         .chapterMenu = MenuWindow::Roots,
          .exitItem = "N4",
          .helpMenu = "HelpMenu",
          .methodHelpItem = "N10",
@@ -116,7 +118,7 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
             N3 = AddCommand(method, "N3", setup.graphCaption, QKeySequence(Qt::CTRL | Qt::Key_G),
                             [this] { OpenGraph(); });
             N7 = AddCommand(method, "N7", QStringLiteral("  Αποδοτικότητα μεθόδου..."), {},
-                            [] { BringForward(ProgramWindow("EfficiencyForm")); });
+                            [] { BringForward(EfficiencyForm); });
         });
     N8 = findChild<QAction*>(QStringLiteral("N8"));
     N4 = findChild<QAction*>(QStringLiteral("N4"));

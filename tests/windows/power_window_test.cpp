@@ -141,7 +141,7 @@ class PowerWindowTest : public QObject {
         recorder_ = std::make_unique<MessageRecorder>();
         Form22->hide();
         Form21->show();
-        Form21->Image8Click();
+        ClickPicture(Form21, "Image8");
         QVERIFY(Form22->isVisible());
     }
     void cleanup() {
