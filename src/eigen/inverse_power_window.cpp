@@ -59,10 +59,6 @@ QSize ClientSize() {
     return QSize(kClientWidth, kGridTop + GridHeight() + 12 + 2 * kMargin);
 }
 
-void Show(const EigenMessage& message) {
-    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
-}
-
 QFont Bold(QFont font) {
     font.setBold(true);
     return font;
@@ -211,7 +207,7 @@ void TForm23::Button1Click() {
     const std::string text = ToStd(Edit1->text());
     const DimensionCheck check = CheckInverseDimension(text);
     if (check.refusal) {
-        Show(*check.refusal);
+        ShowMessage(*check.refusal);
         return;
     }
     Reset();
@@ -231,7 +227,7 @@ void TForm23::Button1Click() {
 
 void TForm23::Button2Click() {
     InversePanel panel = ReadPanel();
-    std::optional<EigenMessage> message;
+    std::optional<Message> message;
     {
         // Up to 2³¹ − 1 solutions may be asked for: the window keeps answering and lets the
         // student stop, keeping the steps made.
@@ -246,7 +242,7 @@ void TForm23::Button2Click() {
     }
     WritePanel(panel);
     if (message)
-        Show(*message);
+        ShowMessage(*message);
 }
 
 void TForm23::CheckBox1Click() {

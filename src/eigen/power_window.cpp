@@ -63,8 +63,8 @@ QSize ClientSize() {
 // Every cell of a grid is a widget item: a thousand rows, a million cells, still build in about a
 // second and a half, while ten thousand would exhaust the memory. The methods know no limit.
 constexpr int kLargestDimension = 1000;
-constexpr EigenMessage kDimensionTooLarge{"Η διάσταση του πίνακα δεν μπορεί να ξεπερνά το 1000.",
-                                          kEigenErrorTitle, MessageIcon::Error};
+constexpr Message kDimensionTooLarge{"Η διάσταση του πίνακα δεν μπορεί να ξεπερνά το 1000.",
+                                     kEigenErrorTitle, MessageIcon::Error};
 
 // The wait cursor while a large grid is built.
 class BusyCursor {
@@ -157,10 +157,6 @@ void SetBold(QWidget* widget) {
     QFont bold = widget->font();
     bold.setBold(true);
     widget->setFont(bold);
-}
-
-void Show(const EigenMessage& message) {
-    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
 }
 
 // A text the program writes into a field: the change is not the student's, so no change
@@ -429,11 +425,11 @@ bool TForm22::DimensionStep(Panel panel) {
     const std::string text = ToStd(c.dimension->text());
     const DimensionCheck check = CheckPowerDimension(text);
     if (check.refusal) {
-        Show(*check.refusal);
+        ShowMessage(*check.refusal);
         return false;
     }
     if (check.n > kLargestDimension) {
-        Show(kDimensionTooLarge);
+        ShowMessage(kDimensionTooLarge);
         return false;
     }
     const BusyCursor busy;
@@ -533,7 +529,7 @@ void TForm22::RunPress(Panel panel) {
     // and can be stopped, keeping the steps it made.
     LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "PowerProgress");
     const KeepGoing keepGoing = [&longRun](double progress) { return longRun.KeepGoing(progress); };
-    std::optional<EigenMessage> message;
+    std::optional<Message> message;
     // What a step wrote before a fault stays written, as the panel shows it.
     if (panel == Basic) {
         PowerPanel p = ReadBasic();
@@ -555,7 +551,7 @@ void TForm22::RunPress(Panel panel) {
         WriteShifted(p);
     }
     if (message)
-        Show(*message);
+        ShowMessage(*message);
 }
 
 void TForm22::Button2Click() {

@@ -18,10 +18,10 @@
 #include "common/activation_tracker.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/window_lookup.h"
 #include "fitting/engine/least_squares.h"
-#include "fitting/fit_message_box.h"
 #include "fitting/least_squares_graph_window.h"
 
 namespace nm {
@@ -162,7 +162,7 @@ void TForm16::BitBtn1Click() {
     const CountCheck count = CheckLineCount(ToStd(Edit1->text()));
     if (!count.accepted) {
         if (count.refusal)
-            ShowFitMessage(*count.refusal);
+            ShowMessage(*count.refusal);
         return;
     }
     for (int i = 0; i < count.n; ++i) {
@@ -195,7 +195,7 @@ void TForm16::BitBtn2Click() {
     }
     const LineRun run = RunLineFit(BitBtn1->text() == kReady, ToStd(Edit1->text()), fields);
     if (run.refusal) {
-        ShowFitMessage(*run.refusal);
+        ShowMessage(*run.refusal);
         return;
     }
     Edit6->setText(FromStd(run.xmaxText));

@@ -20,7 +20,7 @@
 #include "common/window_lookup.h"
 #include "integration/engine/recursive_trapezoid.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
+#include "common/message_box.h"
 
 namespace nm {
 
@@ -180,7 +180,7 @@ void TForm40::Button1Click() {
     const RecursiveRun run = RunRecursiveTrapezoid(
         fields, [&longRun](double progress) { return longRun.KeepGoing(progress); });
     if (run.refusal) {
-        ShowIntegrationMessage(*run.refusal);
+        ShowMessage(*run.refusal);
         return;
     }
     Button1->setEnabled(false);

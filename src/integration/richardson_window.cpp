@@ -21,7 +21,7 @@
 #include "integration/engine/richardson.h"
 #include "integration/function_selector.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
+#include "common/message_box.h"
 
 namespace nm {
 
@@ -155,7 +155,7 @@ void TForm41::Button1Click() {
     const RichardsonFields fields{selector_->Selected(), ToStd(Edit1->text()), ToStd(Edit4->text()),
                                   ToStd(Edit2->text()), ToStd(Edit3->text())};
     RichardsonRows rows;
-    std::optional<IntegrationMessage> refusal;
+    std::optional<Message> refusal;
     try {
         refusal = RunRichardson(fields, rows);
     } catch (...) {
@@ -166,14 +166,14 @@ void TForm41::Button1Click() {
         throw;
     }
     if (refusal) {
-        ShowIntegrationMessage(*refusal);
+        ShowMessage(*refusal);
         return;
     }
     ShowTable(rows);
     Button1->setEnabled(false);
     N7->setEnabled(false);
     if (const auto notice = RichardsonTableNotice(rows))
-        ShowIntegrationMessage(*notice);
+        ShowMessage(*notice);
 }
 
 void TForm41::ShowTable(const RichardsonRows& rows) {

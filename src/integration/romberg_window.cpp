@@ -20,7 +20,7 @@
 #include "common/window_lookup.h"
 #include "integration/engine/romberg.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
+#include "common/message_box.h"
 
 namespace nm {
 
@@ -205,7 +205,7 @@ void TForm39::Button1Click() {
         RunRomberg(fields, [&longRun](double progress) { return longRun.KeepGoing(progress); });
     const bool tableStarted = !run.message || *run.message == kTableWrongData;
     if (!tableStarted) {
-        ShowIntegrationMessage(*run.message);
+        ShowMessage(*run.message);
         return;
     }
     SetRunEnabled(false);
@@ -226,7 +226,7 @@ void TForm39::Button1Click() {
     StringGrid1->SetFixed(1, 1);
     StringGrid1->FitColumns();
     if (run.message)
-        ShowIntegrationMessage(*run.message);
+        ShowMessage(*run.message);
 }
 
 } // namespace nm

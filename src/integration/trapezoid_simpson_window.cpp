@@ -15,11 +15,11 @@
 #include "common/controls.h"
 #include "common/handler_guard.h"
 #include "common/long_run.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/panel_colours.h"
 #include "common/window_lookup.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
 
 namespace nm {
 
@@ -275,7 +275,7 @@ void TForm25::RunPart(Part part) {
         return longRun.KeepGoing(progress);
     });
     if (run.refusal) {
-        ShowIntegrationMessage(*run.refusal);
+        ShowMessage(*run.refusal);
         return;
     }
     if (run.abandoned)

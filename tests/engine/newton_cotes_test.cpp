@@ -24,7 +24,7 @@ PanelFields PlainPanel(int k, std::string lower, std::string upper, std::string 
     return {{k, {std::move(lower), "", std::move(upper), ""}, std::move(parameters)}, std::move(n)};
 }
 
-const IntegrationMessage& FieldsWrong(CompositeRule rule) {
+const Message& FieldsWrong(CompositeRule rule) {
     return rule == CompositeRule::Trapezoid ? kTrapezoidFieldsWrong : kSimpsonFieldsWrong;
 }
 

@@ -3,7 +3,6 @@
 #include "eigen/engine/power_methods.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
@@ -72,11 +71,6 @@ void EndRunAtFault(RunControl& c, const std::string& iterationsText) {
 
 } // namespace
 
-bool operator==(const EigenMessage& x, const EigenMessage& y) {
-    return std::strcmp(x.text, y.text) == 0 && std::strcmp(x.title, y.title) == 0 &&
-           x.icon == y.icon;
-}
-
 bool DigitsOnlyCheck(const std::string& text) {
     for (char c : text)
         if (c < '0' || c > '9')
@@ -144,8 +138,8 @@ ShiftedPanel SizedShiftedPanel(int n) {
     return p;
 }
 
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
-                                             const TextColumn& x, const std::string* shift) {
+std::optional<Message> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
+                                        const TextColumn& x, const std::string* shift) {
     if (iterations.empty() || !DigitsOnlyCheck(iterations) || Iterations(iterations) <= 0)
         return kWrongInput;
     for (const auto& row : a)
@@ -214,7 +208,7 @@ bool ShiftedPowerStep(const Matrix& b, ShiftedPanel& panel) {
     return false;
 }
 
-std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing) {
+std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing) {
     if (auto message = ValidatePowerRun(panel.iterations, panel.a, panel.x))
         return message;
     const int iterations = Iterations(panel.iterations);
@@ -250,7 +244,7 @@ std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& ke
     return std::nullopt;
 }
 
-std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing) {
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing) {
     if (auto message = ValidatePowerRun(panel.iterations, panel.a, panel.x, &panel.shift))
         return message;
     const int iterations = Iterations(panel.iterations);

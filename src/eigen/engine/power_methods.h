@@ -7,36 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "common/engine/message_icon.h"
+#include "common/engine/message.h"
 // The same grids of texts as the direct methods', so that the inverse power method hands its
 // matrix and vectors to that solver as they are.
 #include "common/engine/text_grid.h"
 
 namespace nm {
 
-// A message box an eigenvalue window shows: text, title and icon, one OK button. The engine only
-// says which one is due; the window shows it.
-struct EigenMessage {
-    const char* text;
-    const char* title;
-    MessageIcon icon;
-};
-bool operator==(const EigenMessage& x, const EigenMessage& y);
-
 inline constexpr const char* kEigenErrorTitle = "Σφάλμα";
 
 // A dimension text that is empty, not all digits, or not positive.
-inline constexpr EigenMessage kRefusedCharacters{"Μη αποδεκτοί χαρακτήρες.", kEigenErrorTitle,
-                                                 MessageIcon::Error};
+inline constexpr Message kRefusedCharacters{"Μη αποδεκτοί χαρακτήρες.", kEigenErrorTitle,
+                                            MessageIcon::Error};
 // Any run input that fails the run validation.
-inline constexpr EigenMessage kWrongInput{"Εσφαλμένη εισαγωγή δεδομένων.", kEigenErrorTitle,
-                                          MessageIcon::Error};
+inline constexpr Message kWrongInput{"Εσφαλμένη εισαγωγή δεδομένων.", kEigenErrorTitle,
+                                     MessageIcon::Error};
 // A start vector whose components are all zero: no direction to iterate.
-inline constexpr EigenMessage kZeroStartVector{
+inline constexpr Message kZeroStartVector{
     "Εσφαλμένη αρχικοποίηση ιδιοδιανύσματος.\nΑπαιτείται τουλάχιστον ένα μη μηδενικό στοιχείο",
     kEigenErrorTitle, MessageIcon::Error};
 // The shifted panel, one step after a zero normalisation factor.
-inline constexpr EigenMessage kShiftedDivisionByZero{
+inline constexpr Message kShiftedDivisionByZero{
     "Διαίρεση με το μηδέν.\nΑδύνατος υπολογισμός ιδιοτιμής", kEigenErrorTitle, MessageIcon::Error};
 
 // ---- Checks ---------------------------------------------------------------------------------
@@ -49,7 +40,7 @@ bool DigitsOnlyCheck(const std::string& text);
 // range throw ConversionError, as the integer conversion does.
 struct DimensionCheck {
     int n = 0;
-    std::optional<EigenMessage> refusal;
+    std::optional<Message> refusal;
 };
 DimensionCheck CheckPowerDimension(const std::string& text);
 
@@ -134,9 +125,8 @@ ShiftedPanel SizedShiftedPanel(int n);
 // matrix cell and every vector component passing the decimal check (the vector's also
 // non-empty). Then the vector read as numbers (a text that is no number, such as a lone "-",
 // throws ConversionError) must have a non-zero component. Gives the message due, or nothing.
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
-                                             const TextColumn& x,
-                                             const std::string* shift = nullptr);
+std::optional<Message> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
+                                        const TextColumn& x, const std::string* shift = nullptr);
 
 // ---- Steps ----------------------------------------------------------------------------------
 
@@ -168,7 +158,7 @@ using KeepGoing = std::function<bool(double progress)>;
 // check box is enabled again, so that the next press starts a new run, and a step caption reads
 // "0/N Επόμενο -->" as after the division report. The press does not look at runEnabled: the
 // window presses only an enabled button.
-std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
-std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
+std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
 
 } // namespace nm
