@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base of the windows that fill a table from a chosen function: Romberg, the recursive
+// trapezoid rule and Richardson extrapolation.
+#include "integration/table_run_window.h"
+
+#include <QToolButton>
+
+#include "common/controls.h"
+#include "common/handler_guard.h"
+#include "integration/function_selector.h"
+
+namespace nm {
+
+TableRunWindow::TableRunWindow(const char* objectName, const QString& caption, QSize clientSize)
+    : MethodWindow(objectName, caption, clientSize) {}
+
+void TableRunWindow::UseSelector(FunctionSelector* selector) {
+    selector_ = selector;
+    SpinButton* spin = selector->Spin();
+    ConnectGuarded(spin->Up, &QToolButton::clicked, this, [this] { CSpinButton1UpClick(); });
+    ConnectGuarded(spin->Down, &QToolButton::clicked, this, [this] { CSpinButton1DownClick(); });
+}
+
+void TableRunWindow::StepFunction(int delta) {
+    if (selector_->Step(delta))
+        Reset();
+}
+
+void TableRunWindow::CSpinButton1UpClick() {
+    StepFunction(-1);
+}
+
+void TableRunWindow::CSpinButton1DownClick() {
+    StepFunction(+1);
+}
+
+void TableRunWindow::LeaveFor(MenuWindow menu) {
+    hide();
+    Reset();
+    if (QWidget* window = ProgramWindow(menu))
+        window->show();
+}
+
+} // namespace nm
