@@ -431,7 +431,7 @@ int main(int argc, char** argv) {
     Form29->hide();
 
     Form28->show();
-    Form28->Image9Click();
+    ClickPicture(Form28, "Image9");
     Settle(100);
     Type(Form30, "Edit25", "8");
     Form30->BitBtn1Click();

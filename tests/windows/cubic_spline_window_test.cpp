@@ -192,7 +192,7 @@ class CubicSplineWindowTest : public QObject {
     void splinesMenuOpensTheWindow() {
         Form30->hide();
         Form28->show();
-        Form28->Image9Click();
+        ClickPicture(Form28, "Image9");
         QVERIFY(Form30->isVisible());
         QVERIFY(!Form28->isVisible());
     }
