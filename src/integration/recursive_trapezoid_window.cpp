@@ -88,17 +88,8 @@ void TForm40::BuildControls() {
 }
 
 void TForm40::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N3 = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { Button1->click(); });
-    AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
-               [this] { N5Click(); });
-    AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
-               [this] { N6Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
-
-    BuildHelpMenu(
+    N3 = BuildIntegrandMenus(
+        Button1,
         {.menu = "N8",
          .methodHelpItem = "N9",
          .usageHelpItem = "N10",
@@ -139,14 +130,6 @@ void TForm40::CheckBox1Click() {
 
 void TForm40::Button4Click() {
     Reset();
-}
-
-void TForm40::N5Click() {
-    LeaveFor(MenuWindow::Integration);
-}
-
-void TForm40::N6Click() {
-    LeaveFor(MenuWindow::Main);
 }
 
 void TForm40::Button1Click() {

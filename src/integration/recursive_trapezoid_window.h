@@ -24,8 +24,6 @@ class TForm40 : public TableRunWindow {
     void Button1Click();
     void Button4Click();
     void CheckBox1Click();
-    void N5Click();
-    void N6Click();
     // Runs whenever the window becomes the active one: a fresh start after every visit to
     // another window, the help viewer and About included.
     void FormActivate();

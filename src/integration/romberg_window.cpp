@@ -99,17 +99,8 @@ void TForm39::BuildControls() {
 }
 
 void TForm39::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N3 = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { Button1->click(); });
-    AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
-               [this] { N5Click(); });
-    AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
-               [this] { N6Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
-
-    BuildHelpMenu(
+    N3 = BuildIntegrandMenus(
+        Button1,
         {.menu = "N8",
          .methodHelpItem = "N9",
          .methodHelpCaption = QStringLiteral("Βοήθεια μεθόδου.."),
@@ -162,14 +153,6 @@ void TForm39::CheckBox2Click() {
         Edit6->clear();
         SetRunEnabled(true);
     }
-}
-
-void TForm39::N5Click() {
-    LeaveFor(MenuWindow::Integration);
-}
-
-void TForm39::N6Click() {
-    LeaveFor(MenuWindow::Main);
 }
 
 void TForm39::Button1Click() {

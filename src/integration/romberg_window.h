@@ -24,8 +24,6 @@ class TForm39 : public TableRunWindow {
     void Button1Click();
     void CheckBox1Click();
     void CheckBox2Click();
-    void N5Click();
-    void N6Click();
     // Clears the window for a new table; the selected integrand and its field set stay.
     void Reset() override;
 

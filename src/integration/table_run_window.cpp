@@ -3,6 +3,9 @@
 // trapezoid rule and Richardson extrapolation.
 #include "integration/table_run_window.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QToolButton>
 
 #include "common/controls.h"
@@ -32,6 +35,28 @@ void TableRunWindow::CSpinButton1UpClick() {
 
 void TableRunWindow::CSpinButton1DownClick() {
     StepFunction(+1);
+}
+
+void TableRunWindow::N5Click() {
+    LeaveFor(MenuWindow::Integration);
+}
+
+void TableRunWindow::N6Click() {
+    LeaveFor(MenuWindow::Main);
+}
+
+QAction* TableRunWindow::BuildIntegrandMenus(QAbstractButton* run, const HelpMenu& help) {
+    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
+    QAction* runItem = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"),
+                                  QKeySequence(Qt::Key_F5), [run] { run->click(); });
+    AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
+               [this] { N5Click(); });
+    AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
+               [this] { N6Click(); });
+    method->addSeparator()->setObjectName(QStringLiteral("N2"));
+    AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
+    BuildHelpMenu(help);
+    return runItem;
 }
 
 void TableRunWindow::LeaveFor(MenuWindow menu) {

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QAbstractButton;
+class QAction;
+
 #include "common/long_run.h"
 #include "common/method_window.h"
 #include "common/window_lookup.h"
@@ -22,6 +25,9 @@ class TableRunWindow : public MethodWindow {
     void CSpinButton1DownClick();
     // Clears the window for a new table; the chosen function and its field set stay.
     virtual void Reset() = 0;
+    // Back to the integration menu, or to the main menu, with the window cleared.
+    void N5Click();
+    void N6Click();
 
   protected:
     TableRunWindow(const char* objectName, const QString& caption, QSize clientSize);
@@ -30,6 +36,10 @@ class TableRunWindow : public MethodWindow {
     void UseSelector(FunctionSelector* selector);
     // Hides the window, clears it and shows the menu.
     void LeaveFor(MenuWindow menu);
+    // The menus of the integrand windows (Romberg, the recursive trapezoid): "Μέθοδος" with the
+    // run (N3, F5, a click of run), "Μενού" (N5, M), "Κύριο Μενού" (N6, Ctrl+M), a separator (N2)
+    // and "Έξοδος" (N4); then the help pop-up. Returns the run item.
+    QAction* BuildIntegrandMenus(QAbstractButton* run, const HelpMenu& help);
     // A run whose work doubles from row to row: after a moment it shows its progress in a box
     // (named progressName for tests) whose "Διακοπή" tells run's keepGoing to stop.
     template <class Run>
