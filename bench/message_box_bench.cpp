@@ -15,6 +15,8 @@
 #include "app/window_set.h"
 #include "common/message_box.h"
 #include "common/window_lookup.h"
+#include "direct/direct_window.h"
+#include "direct/direct_windows.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ void PrepareProgram() {
         QApplication::setQuitOnLastWindowClosed(false);
         nm::ApplyApplicationStyle();
         nm::CreateWindowSet();
-        QWidget* direct = nm::ProgramWindow("Form20");
+        QWidget* direct = nm::Form20;
         direct->show();
         direct->activateWindow();
         QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "common/graph_window.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
+#include "common/picture_label.h"
 #include "eigen/eigen_windows.h"
 #include "eigen/inverse_power_window.h"
 #include "eigen/power_window.h"
@@ -94,6 +95,12 @@ void PressKey(QWidget* window, Qt::Key key) {
 
 template <class T> T* Find(QWidget* window, const char* name) {
     return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+// A menu's picture button clicked: the window the window table names for it opens.
+void ClickPicture(QWidget* menu, const char* name) {
+    if (auto* picture = Find<PictureLabel>(menu, name))
+        Q_EMIT picture->clicked();
 }
 
 void Type(QWidget* window, const char* name, const QString& text) {
@@ -251,7 +258,7 @@ int main(int argc, char** argv) {
     // The power method, three steps on a symmetric 4 × 4 matrix; its estimate copied to the
     // shifted panel as the shift, and three shifted steps from there.
     Form21->show();
-    Form21->Image8Click();
+    ClickPicture(Form21, "Image8");
     Settle(100);
     Type(Form22, "Edit1", "4");
     Form22->Button1Click();
@@ -272,7 +279,7 @@ int main(int argc, char** argv) {
     const QStringList eigenRows[4] = {
         {"4", "1", "0", "0"}, {"1", "3", "1", "0"}, {"0", "1", "2", "1"}, {"0", "0", "1", "1"}};
     Form21->show();
-    Form21->Image12Click();
+    ClickPicture(Form21, "Image12");
     Settle(100);
     Type(Form23, "Edit1", "4");
     Form23->Button1Click();
@@ -289,7 +296,7 @@ int main(int argc, char** argv) {
     // Trapezoid on x·sin x / (1 − 2α·cos x + α²), α = 0,5, over [0, π], 8 subintervals; Simpson
     // on e^−(x² + x + 1) over [0, 1], 10 subintervals; then the trapezoid graph.
     Form24->show();
-    Form24->Image12Click();
+    ClickPicture(Form24, "Image12");
     Settle(100);
     Find<QToolButton>(Form25, "CSpinButton1Down")->click();
     Type(Form25, "Edit1", "0");
@@ -371,7 +378,7 @@ int main(int argc, char** argv) {
     // Lagrange and Newton interpolation through eight points, each evaluated at 2,5, and their
     // graphs with the points shown.
     Form17->show();
-    Form17->Image8Click();
+    ClickPicture(Form17, "Image8");
     Settle(100);
     Type(Form18, "Edit25", "8");
     Form18->BitBtn1Click();
@@ -386,7 +393,7 @@ int main(int argc, char** argv) {
     Form18->hide();
 
     Form17->show();
-    Form17->Image10Click();
+    ClickPicture(Form17, "Image10");
     Settle(100);
     Type(Form19, "Edit25", "8");
     Form19->Button2Click();
@@ -403,7 +410,7 @@ int main(int argc, char** argv) {
     // Piecewise linear interpolation and cubic splines through the same eight points, the first
     // evaluated at 2,5 and drawn.
     Form28->show();
-    Form28->Image7Click();
+    ClickPicture(Form28, "Image7");
     Settle(100);
     Type(Form29, "Edit25", "8");
     Form29->BitBtn1Click();
@@ -424,7 +431,7 @@ int main(int argc, char** argv) {
     Form29->hide();
 
     Form28->show();
-    Form28->Image9Click();
+    ClickPicture(Form28, "Image9");
     Settle(100);
     Type(Form30, "Edit25", "8");
     Form30->BitBtn1Click();

@@ -8,10 +8,9 @@
 
 #include "app/app_style.h"
 #include "app/main_menu.h"
-#include "app/window_set.h"
+#include "app/window_table.h"
 #include "common/handler_guard.h"
 #include "common/method_window.h"
-#include "common/panel_colours.h"
 #include "common/picture_label.h"
 #include "common/window_lookup.h"
 
@@ -43,24 +42,6 @@ QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, c
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
-}
-
-// The method windows are looked up by their program-wide names, so a menu works with whichever
-// of them this build contains; the power and integration windows are reached the same way.
-void SetPanelActive(QWidget* window, const char* active, const char* other) {
-    if (!window)
-        return;
-    if (auto* panel = window->findChild<QWidget*>(QString::fromLatin1(active)))
-        nm::SetPanelColour(panel, nm::ButtonFaceColour());
-    if (auto* panel = window->findChild<QWidget*>(QString::fromLatin1(other)))
-        nm::SetPanelColour(panel, nm::SilverColour());
-}
-
-void FocusField(QWidget* window, const char* field) {
-    if (!window)
-        return;
-    if (auto* widget = window->findChild<QWidget*>(QString::fromLatin1(field)))
-        widget->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -132,17 +113,18 @@ nm::PictureLabel* ChapterMenu::AddReturnButton(const char* hotName, const QStrin
                      [this] { ReturnToMainMenu(); });
 }
 
-QWidget* ChapterMenu::OpenWindow(const char* windowName) {
-    QWidget* target = nm::ProgramWindow(windowName);
-    if (!target)
-        return nullptr;
-    target->show();
-    hide();
-    return target;
+void ChapterMenu::AddMethodButtons(MenuWindow menu) {
+    for (const MenuTarget& target : EntriesOf(menu))
+        AddMethodButton(target.entry->button, QString::fromUtf8(target.entry->caption),
+                        [this, target] { OpenFromMenu(target, this); });
 }
 
 void ChapterMenu::ReturnToMainMenu() {
-    OpenWindow("ASKHSEIS");
+    QWidget* target = nm::ProgramWindow(MenuWindow::Main);
+    if (!target)
+        return;
+    target->show();
+    hide();
 }
 
 void ChapterMenu::showEvent(QShowEvent* event) {
@@ -188,164 +170,80 @@ void ChapterMenu::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-// ---- roots of equations ----------------------------------------------------------------------
+// ---- roots of equations -------------------------------------------------------------------------
 
 TForm2::TForm2()
     : ChapterMenu("Form2", QStringLiteral("Εύρεση ριζών εξισώσεων"), QSize(531, 465),
                   QStringLiteral(":/images/chapter_roots.svg")) {
-    Image10 = AddMethodButton("Image10", QStringLiteral("Διχοτόμησης"), [this] { Image10Click(); });
-    Image11 = AddMethodButton("Image11", QStringLiteral("Τέμνουσας"), [this] { Image11Click(); });
-    Image12 =
-        AddMethodButton("Image12", QStringLiteral("Regula Falsi"), [this] { Image12Click(); });
-    Image13 = AddMethodButton("Image13", QStringLiteral("Newton"), [this] { Image13Click(); });
+    AddMethodButtons(MenuWindow::Roots);
     Image15 = AddReturnButton("Image15", QStringLiteral("<  Κύριο Μενού "));
 }
 
-void TForm2::Image10Click() {
-    OpenWindow("Form3");
-}
-void TForm2::Image11Click() {
-    OpenWindow("Form6");
-}
-void TForm2::Image12Click() {
-    OpenWindow("Form4");
-}
-void TForm2::Image13Click() {
-    OpenWindow("Form7");
-}
 void TForm2::Image15Click() {
     ReturnToMainMenu();
 }
 
-// ---- systems of linear equations -------------------------------------------------------------
+// ---- systems of linear equations ----------------------------------------------------------------
 
 TForm11::TForm11()
     : ChapterMenu("Form11", QStringLiteral("Επίλυση γραμμικών συστημάτων εξισώσεων"),
                   QSize(530, 401), QStringLiteral(":/images/chapter_linear.svg")) {
-    Image5 = AddMethodButton("Image5", QStringLiteral("Jacobi"), [this] { Image5Click(); });
-    Image6 = AddMethodButton("Image6", QStringLiteral("Gauss-Seidel"), [this] { Image6Click(); });
+    AddMethodButtons(MenuWindow::Linear);
     Image7 = AddReturnButton("Image7", QStringLiteral("<  Κύριο Μενού"));
 }
 
-void TForm11::Image5Click() {
-    OpenWindow("Form12");
-}
-void TForm11::Image6Click() {
-    OpenWindow("Form13");
-}
 void TForm11::Image7Click() {
     ReturnToMainMenu();
 }
 
-// ---- interpolation ---------------------------------------------------------------------------
+// ---- interpolation ------------------------------------------------------------------------------
 
 TForm17::TForm17()
     : ChapterMenu("Form17", QStringLiteral("Παρεμβολή"), QSize(529, 437),
                   QStringLiteral(":/images/chapter_interpolation.svg")) {
-    Image8 = AddMethodButton("Image8", QStringLiteral("Lagrange"), [this] { Image8Click(); });
-    Image10 = AddMethodButton("Image10", QStringLiteral("Newton"), [this] { Image10Click(); });
-    Image11 = AddMethodButton("Image11", QStringLiteral("Παρεμβολή με splines"),
-                              [this] { Image11Click(); });
+    AddMethodButtons(MenuWindow::Interpolation);
     Image6 = AddReturnButton("Image6", QStringLiteral("<  Κύριο Μενού"));
 }
 
-void TForm17::Image8Click() {
-    OpenWindow("Form18");
-}
-void TForm17::Image10Click() {
-    OpenWindow("Form19");
-}
-void TForm17::Image11Click() {
-    OpenWindow("Form28");
-}
 void TForm17::Image6Click() {
     ReturnToMainMenu();
 }
 
-// ---- interpolation by splines ----------------------------------------------------------------
+// ---- interpolation by splines -------------------------------------------------------------------
 
 TForm28::TForm28()
     : ChapterMenu("Form28", QStringLiteral("Παρεμβολή με splines"), QSize(530, 401),
                   QStringLiteral(":/images/chapter_splines.svg")) {
-    Image7 = AddMethodButton("Image7", QStringLiteral("Τμηματική γραμμική παρεμβολή"),
-                             [this] { Image7Click(); });
-    Image9 =
-        AddMethodButton("Image9", QStringLiteral("Κυβικές splines"), [this] { Image9Click(); });
+    AddMethodButtons(MenuWindow::Splines);
     Image3 = AddReturnButton("Image3", QStringLiteral("<  Κύριο Μενού"));
 }
 
-void TForm28::Image7Click() {
-    OpenWindow("Form29");
-}
-void TForm28::Image9Click() {
-    OpenWindow("Form30");
-}
 void TForm28::Image3Click() {
     ReturnToMainMenu();
 }
 
-// ---- eigenvalues and eigenvectors ------------------------------------------------------------
+// ---- eigenvalues and eigenvectors ---------------------------------------------------------------
 
 TForm21::TForm21()
     : ChapterMenu("Form21", QStringLiteral("Εύρεση ιδιοτιμών - ιδιοδιανυσμάτων"), QSize(532, 424),
                   QStringLiteral(":/images/chapter_eigen.svg")) {
-    Image8 =
-        AddMethodButton("Image8", QStringLiteral("Μέθοδος δύναμης"), [this] { Image8Click(); });
-    Image11 = AddMethodButton("Image11", QStringLiteral("Μετατοπισμένη μέθοδο δύναμης"),
-                              [this] { Image11Click(); });
-    Image12 = AddMethodButton("Image12", QStringLiteral("Αντίστροφη μέθοδος δύναμης"),
-                              [this] { Image12Click(); });
+    AddMethodButtons(MenuWindow::Eigen);
     Image3 = AddReturnButton("Image3", QStringLiteral("<  Κύριο Μενού"));
 }
 
-// The power-methods window holds both methods; the menu marks which panel is the active one.
-void TForm21::Image8Click() {
-    QWidget* window = OpenWindow("Form22");
-    FocusField(window, "Edit1");
-    SetPanelActive(window, "GroupBox5", "GroupBox6");
-}
-
-void TForm21::Image11Click() {
-    QWidget* window = OpenWindow("Form22");
-    FocusField(window, "Edit7");
-    SetPanelActive(window, "GroupBox6", "GroupBox5");
-}
-
-void TForm21::Image12Click() {
-    OpenWindow("Form23");
-}
 void TForm21::Image3Click() {
     ReturnToMainMenu();
 }
 
-// ---- numerical integration -------------------------------------------------------------------
+// ---- numerical integration ----------------------------------------------------------------------
 
 TForm24::TForm24()
     : ChapterMenu("Form24", QStringLiteral("Αριθμητική ολοκλήρωση"), QSize(535, 412),
                   QStringLiteral(":/images/chapter_integration.svg")) {
-    Image10 = AddMethodButton("Image10", QStringLiteral("Τραπεζίου"), [this] { Image10Click(); });
-    Image12 = AddMethodButton("Image12", QStringLiteral("Simpson"), [this] { Image12Click(); });
-    Image13 = AddMethodButton("Image13", QStringLiteral("Romberg "), [this] { Image13Click(); });
-    Image14 = AddMethodButton("Image14", QStringLiteral("Αναδρομικός τύπος Τραπεζίου"),
-                              [this] { Image14Click(); });
+    AddMethodButtons(MenuWindow::Integration);
     Image15 = AddReturnButton("Image15", QStringLiteral("<  Κύριο Μενού"));
 }
 
-// The trapezoid and Simpson rules share one window; the menu marks which part is active.
-void TForm24::Image10Click() {
-    SetPanelActive(OpenWindow("Form25"), "GroupBox1", "GroupBox2");
-}
-
-void TForm24::Image12Click() {
-    SetPanelActive(OpenWindow("Form25"), "GroupBox2", "GroupBox1");
-}
-
-void TForm24::Image13Click() {
-    OpenWindow("Form39");
-}
-void TForm24::Image14Click() {
-    OpenWindow("Form40");
-}
 void TForm24::Image15Click() {
     ReturnToMainMenu();
 }

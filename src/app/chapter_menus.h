@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/window_lookup.h"
+
 class QLabel;
 
 namespace nm {
@@ -35,8 +37,8 @@ class ChapterMenu : public QWidget {
     // The button back to the main menu, at the foot of the window.
     nm::PictureLabel* AddReturnButton(const char* hotName, const QString& caption);
 
-    // Shows the named window, if this build has it, then hides this menu. Returns the window.
-    QWidget* OpenWindow(const char* windowName);
+    // The buttons of the methods the window table puts in this menu, in their order.
+    void AddMethodButtons(MenuWindow menu);
     void ReturnToMainMenu();
 
     void showEvent(QShowEvent* event) override;
@@ -65,15 +67,7 @@ class TForm2 : public ChapterMenu { // roots of equations
     Q_OBJECT
   public:
     explicit TForm2();
-    nm::PictureLabel* Image10;
-    nm::PictureLabel* Image11;
-    nm::PictureLabel* Image12;
-    nm::PictureLabel* Image13;
-    nm::PictureLabel* Image15;
-    void Image10Click();
-    void Image11Click();
-    void Image12Click();
-    void Image13Click();
+    nm::PictureLabel* Image15; // back to the main menu
     void Image15Click();
 };
 
@@ -81,11 +75,7 @@ class TForm11 : public ChapterMenu { // systems of linear equations
     Q_OBJECT
   public:
     explicit TForm11();
-    nm::PictureLabel* Image5;
-    nm::PictureLabel* Image6;
-    nm::PictureLabel* Image7;
-    void Image5Click();
-    void Image6Click();
+    nm::PictureLabel* Image7; // back to the main menu
     void Image7Click();
 };
 
@@ -93,13 +83,7 @@ class TForm17 : public ChapterMenu { // interpolation
     Q_OBJECT
   public:
     explicit TForm17();
-    nm::PictureLabel* Image8;
-    nm::PictureLabel* Image10;
-    nm::PictureLabel* Image11;
-    nm::PictureLabel* Image6;
-    void Image8Click();
-    void Image10Click();
-    void Image11Click();
+    nm::PictureLabel* Image6; // back to the main menu
     void Image6Click();
 };
 
@@ -107,11 +91,7 @@ class TForm28 : public ChapterMenu { // interpolation by splines
     Q_OBJECT
   public:
     explicit TForm28();
-    nm::PictureLabel* Image7;
-    nm::PictureLabel* Image9;
-    nm::PictureLabel* Image3;
-    void Image7Click();
-    void Image9Click();
+    nm::PictureLabel* Image3; // back to the main menu
     void Image3Click();
 };
 
@@ -119,13 +99,7 @@ class TForm21 : public ChapterMenu { // eigenvalues and eigenvectors
     Q_OBJECT
   public:
     explicit TForm21();
-    nm::PictureLabel* Image8;
-    nm::PictureLabel* Image11;
-    nm::PictureLabel* Image12;
-    nm::PictureLabel* Image3;
-    void Image8Click();
-    void Image11Click();
-    void Image12Click();
+    nm::PictureLabel* Image3; // back to the main menu
     void Image3Click();
 };
 
@@ -133,15 +107,7 @@ class TForm24 : public ChapterMenu { // numerical integration
     Q_OBJECT
   public:
     explicit TForm24();
-    nm::PictureLabel* Image10;
-    nm::PictureLabel* Image12;
-    nm::PictureLabel* Image13;
-    nm::PictureLabel* Image14;
-    nm::PictureLabel* Image15;
-    void Image10Click();
-    void Image12Click();
-    void Image13Click();
-    void Image14Click();
+    nm::PictureLabel* Image15; // back to the main menu
     void Image15Click();
 };
 

@@ -7,7 +7,7 @@
 #include <QShowEvent>
 
 #include "app/app_style.h"
-#include "app/window_set.h"
+#include "app/window_table.h"
 #include "common/handler_guard.h"
 #include "common/message_box.h"
 #include "common/method_window.h"
@@ -139,14 +139,11 @@ TASKHSEIS::TASKHSEIS(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     // The close picture stays on top of everything in its corner.
     Image9->raise();
 
-    nm::ConnectGuarded(Image2, &nm::PictureLabel::clicked, this, [this] { Image2Click(); });
-    nm::ConnectGuarded(Image3, &nm::PictureLabel::clicked, this, [this] { Image3Click(); });
-    nm::ConnectGuarded(Image4, &nm::PictureLabel::clicked, this, [this] { Image4Click(); });
-    nm::ConnectGuarded(Image5, &nm::PictureLabel::clicked, this, [this] { Image5Click(); });
-    nm::ConnectGuarded(Image6, &nm::PictureLabel::clicked, this, [this] { Image6Click(); });
-    nm::ConnectGuarded(Image7, &nm::PictureLabel::clicked, this, [this] { Image7Click(); });
-    nm::ConnectGuarded(Image8, &nm::PictureLabel::clicked, this, [this] { Image8Click(); });
-    nm::ConnectGuarded(Image10, &nm::PictureLabel::clicked, this, [this] { Image10Click(); });
+    // A chapter title opens the window the window table names for it.
+    for (const MenuTarget& target : EntriesOf(MenuWindow::Main))
+        if (auto* title = findChild<nm::PictureLabel*>(QString::fromLatin1(target.entry->button)))
+            nm::ConnectGuarded(title, &nm::PictureLabel::clicked, this,
+                               [this, target] { OpenFromMenu(target, this); });
     nm::ConnectGuarded(Image9, &nm::PictureLabel::clicked, this, [this] { Image9Click(); });
     // The single-window chapters (Image4, Image6) and the close picture have no move handler:
     // passing over them leaves the list as it was.
@@ -172,39 +169,6 @@ void TASKHSEIS::ShowMethodsOf(Chapter chapter) {
         m.label->setVisible(m.chapter == chapter);
 }
 
-void TASKHSEIS::OpenChapter(const char* windowName) {
-    // A chapter whose window this build does not have yet leaves the menu as it is.
-    QWidget* target = nm::ProgramWindow(windowName);
-    if (!target)
-        return;
-    target->show();
-    hide();
-}
-
-void TASKHSEIS::Image2Click() {
-    OpenChapter("Form2");
-}
-void TASKHSEIS::Image3Click() {
-    OpenChapter("Form11");
-}
-void TASKHSEIS::Image4Click() {
-    OpenChapter("Form16");
-}
-void TASKHSEIS::Image5Click() {
-    OpenChapter("Form17");
-}
-void TASKHSEIS::Image6Click() {
-    OpenChapter("Form20");
-}
-void TASKHSEIS::Image7Click() {
-    OpenChapter("Form21");
-}
-void TASKHSEIS::Image8Click() {
-    OpenChapter("Form24");
-}
-void TASKHSEIS::Image10Click() {
-    OpenChapter("Form41");
-}
 void TASKHSEIS::Image9Click() {
     nm::TerminateApplication();
 }

@@ -37,14 +37,7 @@ class TASKHSEIS : public QWidget {
     QLabel* Label12;          // header of the method list
 
     void FormCreate();
-    void Image2Click();
-    void Image3Click();
-    void Image4Click();
-    void Image5Click();
-    void Image6Click();
-    void Image7Click();
-    void Image8Click();
-    void Image10Click();
+    // The chapter titles open their windows as the window table says.
     void Image9Click();
     void Image1MouseMove();
     void Image2MouseMove();
@@ -67,8 +60,6 @@ class TASKHSEIS : public QWidget {
     };
     // Sets the visibility of the header and all seventeen method labels at once.
     void ShowMethodsOf(Chapter chapter);
-    // Shows the named window, if it exists in this build, then hides the main menu.
-    void OpenChapter(const char* windowName);
 
     std::array<MethodLabel, 17> methods_;
 };

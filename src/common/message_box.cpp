@@ -77,6 +77,10 @@ void ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
     box.exec();
 }
 
+void ShowMessage(const Message& message) {
+    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
+}
+
 void SetMessageHandler(MessageHandler handler) {
     CurrentMessageHandler() = std::move(handler);
 }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+#include "common/engine/message.h"
 #include "common/engine/message_icon.h"
 
 namespace nm {
@@ -18,6 +19,8 @@ QString ApplicationTitle();
 
 // Shows a task-modal box with one OK button, or hands it to the replacing handler.
 void ShowMessage(const QString& text, const QString& title, MessageIcon icon);
+// The box an engine decided.
+void ShowMessage(const Message& message);
 // An empty handler restores the real message box.
 void SetMessageHandler(MessageHandler handler);
 

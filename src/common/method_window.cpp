@@ -136,7 +136,7 @@ void MethodWindow::BuildStandardMenus(const StandardMenus& m,
     if (ownCommands)
         ownCommands(method);
     AddReturnCommand(method, m.returnItem, m.returnCaption, QKeySequence(Qt::Key_M),
-                     [name = m.chapterMenu] { return ProgramWindow(name); });
+                     [menu = m.chapterMenu] { return ProgramWindow(menu); });
     QAction* separator = method->addSeparator();
     if (m.exitSeparator)
         separator->setObjectName(QString::fromLatin1(m.exitSeparator));

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <functional>
 
+#include "common/window_lookup.h"
+
 class QAction;
 class QCloseEvent;
 
@@ -38,8 +40,8 @@ struct StandardMenus {
     QString methodCaption = QStringLiteral("&Μέθοδος");
     const char* returnItem = nullptr;
     QString returnCaption = QStringLiteral("  Επιστροφή στο μενού επιλογών");
-    const char* chapterMenu = nullptr;   // the program-wide name of the window to return to
-    const char* exitSeparator = nullptr; // null: an unnamed separator
+    MenuWindow chapterMenu = MenuWindow::Main; // the menu to return to
+    const char* exitSeparator = nullptr;       // null: an unnamed separator
     const char* exitItem = nullptr;
     QString exitCaption = QStringLiteral("  Έξοδος");
     // Exit by closing the window (whose close ends the program) rather than ending it at once.

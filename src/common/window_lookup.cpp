@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program-wide window names: finding a window by the name it carries, and bringing one forward.
+// The shell's menus as the method windows reach them, and bringing a window forward.
 #include "common/window_lookup.h"
 
-#include <QApplication>
 #include <QWidget>
+#include <utility>
 
 namespace nm {
 
-QWidget* ProgramWindow(const char* name) {
-    const QString wanted = QString::fromLatin1(name);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == wanted)
-            return window;
-    return nullptr;
+namespace {
+
+std::function<QWidget*(MenuWindow)>& MenuLookup() {
+    static std::function<QWidget*(MenuWindow)> lookup;
+    return lookup;
+}
+
+} // namespace
+
+QWidget* ProgramWindow(MenuWindow which) {
+    const auto& lookup = MenuLookup();
+    return lookup ? lookup(which) : nullptr;
+}
+
+void SetMenuWindowLookup(std::function<QWidget*(MenuWindow)> lookup) {
+    MenuLookup() = std::move(lookup);
 }
 
 void BringForward(QWidget* window) {

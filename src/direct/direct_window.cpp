@@ -88,10 +88,6 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-void Show(const DirectMessage& message) {
-    ShowMessage(Text(message.text), Text(message.title), message.icon);
-}
-
 } // namespace
 
 TForm20::TForm20() : MethodWindow("Form20", QStringLiteral("Ανάλυση LU"), ClientSize()) {
@@ -243,7 +239,7 @@ void TForm20::BuildMenu() {
     method->addSeparator()->setObjectName(QStringLiteral("N13"));
     N3 = AddReturnCommand(method, "N3", QStringLiteral("Κύριο μενού..."),
                           QKeySequence(Qt::CTRL | Qt::Key_M),
-                          [] { return ProgramWindow("ASKHSEIS"); });
+                          [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N4"));
     N5 = AddExitCommand(method, "N5", QStringLiteral("Έξοδος"));
 
@@ -408,7 +404,7 @@ void TForm20::FormShow() {
 void TForm20::Button1Click() {
     const SizeCheck size = CheckSize(Edit1->text().toStdString());
     if (size.refusal) {
-        Show(*size.refusal);
+        ShowMessage(*size.refusal);
         return;
     }
     const int n = size.n;
@@ -528,7 +524,7 @@ void TForm20::RadioButton2Click() {
 void TForm20::ChooseFactorisation(DirectMethod method) {
     Button2->setEnabled(true);
     if (pivotApplied) {
-        Show(kGaussRequired);
+        ShowMessage(kGaussRequired);
         Button2->setEnabled(false);
         return;
     }
@@ -549,7 +545,7 @@ void TForm20::RadioButton3Click() {
 void TForm20::RadioButton4Click() {
     Button2->setEnabled(true);
     if (pivotApplied) {
-        Show(kGaussRequired);
+        ShowMessage(kGaussRequired);
         Button2->setEnabled(false);
         return;
     }
@@ -583,8 +579,8 @@ void TForm20::Pivoting1Click() {
 }
 
 void TForm20::ReportPress(const PressOutcome& outcome) {
-    for (const DirectMessage& message : outcome.messages)
-        Show(message);
+    for (const Message& message : outcome.messages)
+        ShowMessage(message);
     if (outcome.zeroPivot)
         Edit3->setText(Text(kStatusZeroPivot));
     if (outcome.zeroDeterminant)
@@ -614,13 +610,13 @@ void TForm20::Button2Click() {
 
     DirectGrids g = ReadGrids();
     if (!MatrixComplete(g.a, StringGrid1->WrittenCells())) {
-        Show(kWrongData);
+        ShowMessage(kWrongData);
         DisableRunButton();
         return;
     }
     const std::optional<DirectMethod> method = ChosenMethod();
     if (!method) {
-        Show(kChooseMethod);
+        ShowMessage(kChooseMethod);
         DisableRunButton();
         return;
     }
@@ -679,16 +675,16 @@ void TForm20::Button3Click() {
     if (n_ == 0)
         return;
     // Factors a run left unfinished solve nothing: the solution stays empty and says why.
-    if (const std::optional<DirectMessage> refusal = UnfinishedRunRefusal(run_)) {
+    if (const std::optional<Message> refusal = UnfinishedRunRefusal(run_)) {
         StringGrid5->ClearData();
-        Show(*refusal);
+        ShowMessage(*refusal);
         return;
     }
     DirectGrids g = ReadGrids();
     savedFactors_.shown = fractionsShown;
     const DirectMethod method =
         RadioButton4->isChecked() ? DirectMethod::Tridiagonal : DirectMethod::Gauss;
-    std::optional<DirectMessage> message;
+    std::optional<Message> message;
     std::exception_ptr fault;
     try {
         message = SolveSystem(method, g, savedFactors_);
@@ -699,7 +695,7 @@ void TForm20::Button3Click() {
     StringGrid5->SetColumnTexts(g.x);
     fractionsShown = savedFactors_.shown;
     if (message)
-        Show(*message);
+        ShowMessage(*message);
     if (fault)
         std::rethrow_exception(fault);
 }

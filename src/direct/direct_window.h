@@ -8,6 +8,8 @@
 
 #include "common/method_window.h"
 #include "direct/engine/direct_methods.h"
+#include "direct/pivoting_window.h"
+#include "direct/tridiagonal_notice_window.h"
 
 class QAction;
 class QCheckBox;
@@ -23,7 +25,7 @@ namespace nm {
 
 class MatrixGrid;
 
-class TForm20 : public MethodWindow {
+class TForm20 : public MethodWindow, public PivotingOwner, public TridiagonalNoticeOwner {
     Q_OBJECT
   public:
     TForm20();
@@ -48,9 +50,9 @@ class TForm20 : public MethodWindow {
     void Pivoting1Click();         // pivoting from the menu
     void CellInspection(ShownGrid grid, int row, int column);
     // The pivot window's "Εντάξει": A := A', U := A', L := P; the method is to be chosen again.
-    void TakePivotedMatrix(const TextGrid& exchanged, const TextGrid& permutation);
+    void TakePivotedMatrix(const TextGrid& exchanged, const TextGrid& permutation) override;
     // The tridiagonal notice's "OK".
-    void OfferTridiagonalMethod();
+    void OfferTridiagonalMethod() override;
 
     // The confirmed size, 0 before the first size step.
     int Size() const { return n_; }

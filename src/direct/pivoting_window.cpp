@@ -11,12 +11,10 @@
 #include "common/handler_guard.h"
 #include "common/matrix_grid.h"
 #include "common/method_window.h"
-#include "direct/direct_window.h"
-#include "direct/direct_windows.h"
 
 namespace nm {
 
-TForm31::TForm31(QWidget* parent) : QDialog(parent) {
+TForm31::TForm31(PivotingOwner* owner, QWidget* parent) : QDialog(parent), owner_(owner) {
     setObjectName(QStringLiteral("Form31"));
     setWindowTitle(QStringLiteral("Εφαρμογή Pivoting"));
     setModal(false);
@@ -84,8 +82,8 @@ void TForm31::ShowPivoting(const PivotResult& pivoted, int n) {
 
 void TForm31::BitBtn1Click() {
     hide();
-    if (Form20 != nullptr)
-        Form20->TakePivotedMatrix(StringGrid1->Texts(), StringGrid2->Texts());
+    if (owner_ != nullptr)
+        owner_->TakePivotedMatrix(StringGrid1->Texts(), StringGrid2->Texts());
 }
 
 void TForm31::showEvent(QShowEvent* event) {

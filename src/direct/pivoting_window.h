@@ -14,14 +14,24 @@ namespace nm {
 
 class MatrixGrid;
 
+// The window that takes the pivoted matrices back on "Εντάξει".
+class PivotingOwner {
+  public:
+    // A := A', U := A', L := P; the method is to be chosen again.
+    virtual void TakePivotedMatrix(const TextGrid& exchanged, const TextGrid& permutation) = 0;
+
+  protected:
+    ~PivotingOwner() = default;
+};
+
 class TForm31 : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm31(QWidget* parent = nullptr);
+    explicit TForm31(PivotingOwner* owner, QWidget* parent = nullptr);
 
     // Shows A' and P of size n on top of the direct methods window.
     void ShowPivoting(const PivotResult& pivoted, int n);
-    // Hides this window and gives A' and P to the direct methods window.
+    // Hides this window and gives A' and P to its owner.
     void BitBtn1Click();
 
     QLabel* Label1 = nullptr;
@@ -34,6 +44,8 @@ class TForm31 : public QDialog {
 
   private:
     void FitGrids();
+
+    PivotingOwner* owner_;
 };
 
 } // namespace nm

@@ -11,13 +11,11 @@
 
 #include "common/handler_guard.h"
 #include "common/method_window.h"
-#include "direct/direct_window.h"
-#include "direct/direct_windows.h"
 #include "direct/engine/direct_methods.h"
 
 namespace nm {
 
-TForm32::TForm32(QWidget* parent) : QDialog(parent) {
+TForm32::TForm32(TridiagonalNoticeOwner* owner, QWidget* parent) : QDialog(parent), owner_(owner) {
     setObjectName(QStringLiteral("Form32"));
     setWindowTitle(QString::fromUtf8(kTridiagonalNoticeTitle));
     // The student may go on typing in the matrix while the notice stands.
@@ -63,8 +61,8 @@ TForm32::TForm32(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm32::BitBtn1Click() {
-    if (Form20 != nullptr)
-        Form20->OfferTridiagonalMethod();
+    if (owner_ != nullptr)
+        owner_->OfferTridiagonalMethod();
     hide();
 }
 

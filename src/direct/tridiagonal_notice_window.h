@@ -10,12 +10,21 @@ class QShowEvent;
 
 namespace nm {
 
+// The window to which the notice offers the tridiagonal method on "OK".
+class TridiagonalNoticeOwner {
+  public:
+    virtual void OfferTridiagonalMethod() = 0;
+
+  protected:
+    ~TridiagonalNoticeOwner() = default;
+};
+
 class TForm32 : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm32(QWidget* parent = nullptr);
+    explicit TForm32(TridiagonalNoticeOwner* owner, QWidget* parent = nullptr);
 
-    // Offers the tridiagonal method in the direct methods window and hides the notice.
+    // Offers the tridiagonal method to the owner and hides the notice.
     void BitBtn1Click();
 
     QLabel* Label1 = nullptr;
@@ -26,6 +35,9 @@ class TForm32 : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    TridiagonalNoticeOwner* owner_;
 };
 
 } // namespace nm

@@ -24,8 +24,7 @@
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/window_lookup.h"
-#include "direct/direct_window.h"
-#include "direct/direct_windows.h"
+#include "direct/direct_solver.h"
 
 namespace nm {
 namespace {
@@ -60,54 +59,10 @@ QSize ClientSize() {
     return QSize(kClientWidth, kGridTop + GridHeight() + 12 + 2 * kMargin);
 }
 
-void Show(const EigenMessage& message) {
-    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
-}
-
 QFont Bold(QFont font) {
     font.setBold(true);
     return font;
 }
-
-// The direct-methods window's own settings, put back once this method has used it: a student
-// may have left step mode or pivoting set there, which this method's factorisation must not
-// follow and should not undo.
-class KeptSolverSettings {
-  public:
-    explicit KeptSolverSettings(TForm20* solver)
-        : solver_(solver), stepChecked_(solver->CheckBox2->isChecked()),
-          stepEnabled_(solver->CheckBox2->isEnabled()), stepItemEnabled_(solver->N15->isEnabled()),
-          pivotChecked_(solver->CheckBox1->isChecked()),
-          pivotEnabled_(solver->CheckBox1->isEnabled()),
-          pivotItemEnabled_(solver->Pivoting1->isEnabled()) {
-        // A step run of the solver's own does not survive this method's factorisation; its
-        // step mode opens again, as at the end of a run.
-        if (solver->PressCounter() != 0)
-            stepEnabled_ = stepItemEnabled_ = true;
-    }
-    ~KeptSolverSettings() {
-        // The boxes' own handlers set the menu marks and the run caption to match.
-        solver_->CheckBox2->setChecked(stepChecked_);
-        solver_->CheckBox2Click();
-        solver_->CheckBox2->setEnabled(stepEnabled_);
-        solver_->N15->setEnabled(stepItemEnabled_);
-        solver_->CheckBox1->setChecked(pivotChecked_);
-        solver_->CheckBox1Click();
-        solver_->CheckBox1->setEnabled(pivotEnabled_);
-        solver_->Pivoting1->setEnabled(pivotItemEnabled_);
-    }
-    KeptSolverSettings(const KeptSolverSettings&) = delete;
-    KeptSolverSettings& operator=(const KeptSolverSettings&) = delete;
-
-  private:
-    TForm20* solver_;
-    bool stepChecked_;
-    bool stepEnabled_;
-    bool stepItemEnabled_;
-    bool pivotChecked_;
-    bool pivotEnabled_;
-    bool pivotItemEnabled_;
-};
 
 } // namespace
 
@@ -178,10 +133,10 @@ void TForm23::BuildMenu() {
     N2 = AddCommand(method, "N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
                     [this] { Button2Click(); });
     N3 = AddReturnCommand(method, "N3", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
-                          [] { return ProgramWindow("Form21"); });
+                          [] { return ProgramWindow(MenuWindow::Eigen); });
     N4 = AddReturnCommand(method, "N4", QStringLiteral("Κύριο μενού"),
                           QKeySequence(Qt::CTRL | Qt::Key_M),
-                          [] { return ProgramWindow("ASKHSEIS"); });
+                          [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N5"));
     N6 = AddExitCommand(method, "N6", QStringLiteral("Έξοδος"));
 
@@ -208,8 +163,8 @@ InversePanel TForm23::ReadPanel() const {
     p.x = StringGrid2->ColumnTexts();
     p.mu = ToStd(Edit3->text());
     p.lambda = ToStd(Edit4->text());
-    if (Form20 != nullptr)
-        p.solution = Form20->StringGrid5->ColumnTexts();
+    if (const DirectSolver* solver = TheDirectSolver())
+        p.solution = solver->Solution();
     p.stepMode = CheckBox1->isChecked();
     p.runEnabled = Button2->isEnabled();
     p.caption = ToStd(Button2->text());
@@ -252,7 +207,7 @@ void TForm23::Button1Click() {
     const std::string text = ToStd(Edit1->text());
     const DimensionCheck check = CheckInverseDimension(text);
     if (check.refusal) {
-        Show(*check.refusal);
+        ShowMessage(*check.refusal);
         return;
     }
     Reset();
@@ -265,23 +220,20 @@ void TForm23::Button1Click() {
     StringGrid2->setEnabled(true);
     // The solver takes the size as typed, and refuses one outside its range with its own
     // message; runs on such a size are refused again when they factorise.
-    if (Form20 != nullptr) {
-        Form20->Edit1->setText(Edit1->text());
-        Form20->Button1Click();
-        Form20->RadioButton1->setChecked(true);
-    }
+    if (DirectSolver* solver = TheDirectSolver())
+        solver->TakeSize(Edit1->text());
     WritePanel(SizedInversePanel(text, shown));
 }
 
 void TForm23::Button2Click() {
     InversePanel panel = ReadPanel();
-    std::optional<EigenMessage> message;
+    std::optional<Message> message;
     {
         // Up to 2³¹ − 1 solutions may be asked for: the window keeps answering and lets the
         // student stop, keeping the steps made.
         LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "InverseProgress");
         try {
-            message = PressInverseRun(DirectSolver(), panel,
+            message = PressInverseRun(Solver(), panel,
                                       [&longRun](double done) { return longRun.KeepGoing(done); });
         } catch (...) {
             WritePanel(panel);
@@ -290,7 +242,7 @@ void TForm23::Button2Click() {
     }
     WritePanel(panel);
     if (message)
-        Show(*message);
+        ShowMessage(*message);
 }
 
 void TForm23::CheckBox1Click() {
@@ -314,10 +266,8 @@ void TForm23::Edit2Change() {
 void TForm23::StringGrid1SetEditText(int row, int column) {
     // The factors no longer fit the matrix: the solver's refusal of the old one is forgotten and
     // the next press factorises again.
-    if (Form20 != nullptr) {
-        Form20->Edit3->setText(QString::fromUtf8(kStatusClear));
-        Form20->StringGrid1->SetText(row, column, StringGrid1->Text(row, column));
-    }
+    if (DirectSolver* solver = TheDirectSolver())
+        solver->TakeMatrixCell(row, column, StringGrid1->Text(row, column));
     InversePanel panel = ReadPanel();
     InverseMatrixEdited(panel);
     WritePanel(panel);
@@ -325,8 +275,8 @@ void TForm23::StringGrid1SetEditText(int row, int column) {
 
 void TForm23::StringGrid2SetEditText(int row, int column) {
     Button2->setEnabled(true);
-    if (Form20 != nullptr)
-        Form20->StringGrid4->SetText(row, 1, StringGrid2->Text(row, column));
+    if (DirectSolver* solver = TheDirectSolver())
+        solver->TakeRightHandSideEntry(row, StringGrid2->Text(row, column));
 }
 
 void TForm23::FormHide() {
@@ -334,46 +284,15 @@ void TForm23::FormHide() {
     Edit1->clear();
 }
 
-LinearSolver TForm23::DirectSolver() {
-    return {[this](const TextGrid& a) { return Factorise(a); },
-            [this](const TextColumn& rhs) -> std::optional<TextColumn> { return Solve(rhs); }};
-}
-
-bool TForm23::Factorise(const TextGrid& a) {
-    TForm20* solver = Form20;
-    if (solver == nullptr)
-        return false;
-    const int n = static_cast<int>(a.size());
-    const KeptSolverSettings kept(solver);
-    // A solver that holds another size (it refused this one, or it was opened and cleared
-    // since) or is in the middle of a step run of its own starts again from its size step.
-    if (solver->Size() != n || solver->PressCounter() != 0) {
-        solver->Edit1->setText(FormatCount(n));
-        solver->Button1Click();
-        if (solver->Size() != n)
-            return false;
-    }
-    // A complete factorisation by Gauss, without pivoting, in one press.
-    solver->CheckBox2->setChecked(false);
-    solver->N15->setChecked(false);
-    solver->CheckBox1->setChecked(false);
-    solver->Pivoting1->setChecked(false);
-    solver->RadioButton1->setChecked(true);
-    solver->StringGrid1->SetTexts(a);
-    solver->Button2Click();
-    // The solver refuses a matrix its own entry check fails (a lone "-" passes this window's)
-    // with a message but no status code; its factors are then not this matrix's.
-    return solver->Edit3->text() == QString::fromUtf8(kStatusClear) && MatrixComplete(a);
-}
-
-std::optional<TextColumn> TForm23::Solve(const TextColumn& rhs) {
-    Form20->StringGrid4->SetColumnTexts(rhs);
-    Form20->Button3Click();
-    // The solver refuses a right-hand side its entry check fails (a component in exponent form)
-    // with its message, leaving its solution column as it was.
-    if (!ColumnComplete(rhs))
-        return std::nullopt;
-    return Form20->StringGrid5->ColumnTexts();
+LinearSolver TForm23::Solver() {
+    // Without the direct-methods window nothing can be factorised, so no step is made.
+    return {[](const TextGrid& a) {
+                DirectSolver* solver = TheDirectSolver();
+                return solver != nullptr && solver->Factorise(a);
+            },
+            [](const TextColumn& rhs) -> std::optional<TextColumn> {
+                return TheDirectSolver()->Solve(rhs);
+            }};
 }
 
 void TForm23::showEvent(QShowEvent* event) {

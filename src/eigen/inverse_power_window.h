@@ -75,9 +75,7 @@ class TForm23 : public MethodWindow {
     void WritePanel(const InversePanel& panel);
 
     // The direct-methods window as this method's linear solver.
-    LinearSolver DirectSolver();
-    bool Factorise(const TextGrid& a);
-    std::optional<TextColumn> Solve(const TextColumn& rhs);
+    static LinearSolver Solver();
 
     int k_ = 0;
     bool placed_ = false;

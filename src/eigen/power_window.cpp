@@ -63,8 +63,8 @@ QSize ClientSize() {
 // Every cell of a grid is a widget item: a thousand rows, a million cells, still build in about a
 // second and a half, while ten thousand would exhaust the memory. The methods know no limit.
 constexpr int kLargestDimension = 1000;
-constexpr EigenMessage kDimensionTooLarge{"Η διάσταση του πίνακα δεν μπορεί να ξεπερνά το 1000.",
-                                          kEigenErrorTitle, MessageIcon::Error};
+constexpr Message kDimensionTooLarge{"Η διάσταση του πίνακα δεν μπορεί να ξεπερνά το 1000.",
+                                     kEigenErrorTitle, MessageIcon::Error};
 
 // The wait cursor while a large grid is built.
 class BusyCursor {
@@ -157,10 +157,6 @@ void SetBold(QWidget* widget) {
     QFont bold = widget->font();
     bold.setBold(true);
     widget->setFont(bold);
-}
-
-void Show(const EigenMessage& message) {
-    ShowMessage(QString::fromUtf8(message.text), QString::fromUtf8(message.title), message.icon);
 }
 
 // A text the program writes into a field: the change is not the student's, so no change
@@ -345,9 +341,10 @@ void TForm22::BuildMenu() {
                     [this] { N2Click(); });
     method->addSeparator()->setObjectName(QStringLiteral("N3"));
     AddReturnCommand(method, "N4", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow("Form21"); });
+                     [] { return ProgramWindow(MenuWindow::Eigen); });
     AddReturnCommand(method, "N5", QStringLiteral("Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+                     QKeySequence(Qt::CTRL | Qt::Key_M),
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N6"));
     AddExitCommand(method, "N7", QStringLiteral("Έξοδος"));
 
@@ -378,6 +375,14 @@ QString TForm22::HelpPage(const char* basicPage, const char* shiftedPage) const 
 
 TForm22::Panel TForm22::ActivePanel() const {
     return PanelColour(GroupBox5) == ButtonFaceColour() ? Basic : Shifted;
+}
+
+void TForm22::OpenOnPanel(Panel panel) {
+    show();
+    panels_[panel].dimension->setFocus(Qt::OtherFocusReason);
+    // Only the colours: a step run in progress in the panel keeps its count.
+    SetPanelColour(panels_[panel].group, ButtonFaceColour());
+    SetPanelColour(panels_[1 - panel].group, SilverColour());
 }
 
 void TForm22::ActivatePanel(Panel panel) {
@@ -442,11 +447,11 @@ bool TForm22::DimensionStep(Panel panel) {
     const std::string text = ToStd(c.dimension->text());
     const DimensionCheck check = CheckPowerDimension(text);
     if (check.refusal) {
-        Show(*check.refusal);
+        ShowMessage(*check.refusal);
         return false;
     }
     if (check.n > kLargestDimension) {
-        Show(kDimensionTooLarge);
+        ShowMessage(kDimensionTooLarge);
         return false;
     }
     const BusyCursor busy;
@@ -546,7 +551,7 @@ void TForm22::RunPress(Panel panel) {
     // and can be stopped, keeping the steps it made.
     LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "PowerProgress");
     const KeepGoing keepGoing = [&longRun](double progress) { return longRun.KeepGoing(progress); };
-    std::optional<EigenMessage> message;
+    std::optional<Message> message;
     // What a step wrote before a fault stays written, as the panel shows it.
     if (panel == Basic) {
         PowerPanel p = ReadBasic();
@@ -576,7 +581,7 @@ void TForm22::RunPress(Panel panel) {
         write();
     }
     if (message)
-        Show(*message);
+        ShowMessage(*message);
 }
 
 std::shared_ptr<const PreparedMatrix> TForm22::Prepared(Panel panel) {

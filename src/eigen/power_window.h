@@ -54,6 +54,9 @@ class TForm22 : public MethodWindow {
     // Marks a panel as the one in use: its colour, the step item of the menu as its check box
     // stands, and a fresh count unless a step run is in progress.
     void ActivatePanel(Panel panel);
+    // Shows the window as the chapter menu opens it on one method: that panel marked as the one
+    // in use and the focus in its dimension field; nothing typed is touched.
+    void OpenOnPanel(Panel panel);
     // Empties a panel back to the state before its dimension step.
     void ResetPanel(Panel panel);
 

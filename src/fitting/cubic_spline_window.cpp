@@ -10,9 +10,9 @@
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "fitting/engine/cubic_spline.h"
-#include "fitting/fit_message_box.h"
 
 namespace nm {
 
@@ -54,7 +54,7 @@ void TForm30::BitBtn1Click() {
     const CountCheck count = CheckSegmentCount(ToStd(Edit25->text()), CountStep::Accept);
     if (!count.accepted) {
         if (count.refusal)
-            ShowFitMessage(*count.refusal);
+            ShowMessage(*count.refusal);
         return;
     }
     Segment(0)->clear();
@@ -71,8 +71,8 @@ void TForm30::BitBtn1Click() {
 
 void TForm30::Button1Click() {
     const SplineRun run = RunCubicSpline(ToStd(Edit25->text()), Fields());
-    for (const FitMessage& message : run.messages)
-        ShowFitMessage(message);
+    for (const Message& message : run.messages)
+        ShowMessage(message);
     if (!run.messages.empty())
         return;
     for (std::size_t i = 0; i < run.segmentTexts.size() && i < kMaxSegments; ++i) {

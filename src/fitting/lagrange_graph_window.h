@@ -6,13 +6,11 @@
 
 namespace nm {
 
-class TForm18;
-
 class TForm36 : public PolynomialGraphWindow {
     Q_OBJECT
   public:
     // A new graph owned by the Lagrange window (null for a graph of nothing).
-    explicit TForm36(TForm18* owner);
+    TForm36(PointEntryWindow* owner, const PolynomialSource* polynomial);
 
     void N3Click() { ShowPoints(); }
     void N4Click() { SetGridVisible(true); }
@@ -20,6 +18,6 @@ class TForm36 : public PolynomialGraphWindow {
 };
 
 // The graph request of the Lagrange window.
-void OpenLagrangeGraph(TForm18* owner);
+void OpenLagrangeGraph(PointEntryWindow* owner, const PolynomialSource* polynomial);
 
 } // namespace nm

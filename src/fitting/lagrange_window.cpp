@@ -13,9 +13,9 @@
 #include "common/activation_tracker.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "fitting/engine/lagrange.h"
-#include "fitting/fit_message_box.h"
 #include "fitting/lagrange_graph_window.h"
 
 namespace nm {
@@ -83,7 +83,7 @@ void TForm18::BitBtn1Click() {
     const CountCheck count = CheckLagrangeCount(ToStd(Edit25->text()), CountStep::Accept);
     if (!count.accepted) {
         if (count.refusal)
-            ShowFitMessage(*count.refusal);
+            ShowMessage(*count.refusal);
         return;
     }
     // The rows are emptied, and the polynomial built from them goes with its text.
@@ -101,8 +101,8 @@ void TForm18::BitBtn1Click() {
 
 void TForm18::Button1Click() {
     const InterpolationRun run = RunLagrange(ToStd(Edit25->text()), Fields());
-    for (const FitMessage& message : run.messages)
-        ShowFitMessage(message);
+    for (const Message& message : run.messages)
+        ShowMessage(message);
     if (!run.Built())
         return;
     polynomial_ = run.polynomial;
@@ -122,7 +122,7 @@ void TForm18::N2Click() {
 void TForm18::Button3Click() {
     const EvaluationRun value = EvaluatePolynomialAt(polynomial_, ToStd(Edit28->text()));
     if (value.refusal) {
-        ShowFitMessage(*value.refusal);
+        ShowMessage(*value.refusal);
         return;
     }
     Edit29->setText(FromStd(value.valueText));
@@ -140,7 +140,7 @@ void TForm18::Button2Click() {
 }
 
 void TForm18::N12Click() {
-    OpenLagrangeGraph(this);
+    OpenLagrangeGraph(this, this);
 }
 
 void TForm18::FormShow() {

@@ -5,10 +5,11 @@
 
 #include "fitting/engine/signed_terms.h"
 #include "fitting/point_rows_window.h"
+#include "fitting/polynomial_graph_window.h"
 
 namespace nm {
 
-class TForm18 : public PointRowsWindow {
+class TForm18 : public PointRowsWindow, public PolynomialSource {
     Q_OBJECT
   public:
     TForm18();
@@ -28,7 +29,8 @@ class TForm18 : public PointRowsWindow {
     void FormActivate();
 
     // The final list of the last run; empty when there is none.
-    const TermList& Polynomial() const { return polynomial_; }
+    const TermList& Polynomial() const override { return polynomial_; }
+    QAction* GraphCommand() const override { return N12; }
 
     QLabel* Label4 = nullptr; // "P(x) ="
     QLineEdit* Edit26 = nullptr;

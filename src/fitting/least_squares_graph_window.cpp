@@ -4,55 +4,49 @@
 #include "fitting/least_squares_graph_window.h"
 
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QPointer>
 
 #include "common/handler_guard.h"
 #include "common/numeric_field.h"
 #include "fitting/engine/least_squares.h"
-#include "fitting/least_squares_window.h"
 
 namespace nm {
 
 namespace {
 
-GraphSetup SetupOf(TForm16* owner) {
+GraphSetup SetupOf(LeastSquaresGraphSource* owner) {
     return {.objectName = "Form34",
             .caption = QStringLiteral("Γραφική παράσταση - Πολυωνυμικής προσέγγισης καμπυλών"),
             .chartTitle = QStringLiteral("Πολυωνυμική προσέγγιση καμπυλών"),
-            .owner = owner,
+            .owner = owner ? owner->GraphOwnerWindow() : nullptr,
             .ownerGraphCommand = owner ? owner->GraphItem() : nullptr};
+}
+
+double TextFloat(const QString& text) {
+    return ParseFloat(ToStd(text));
 }
 
 } // namespace
 
-TForm34::TForm34(TForm16* owner) : GraphWindow(SetupOf(owner)) {
+TForm34::TForm34(LeastSquaresGraphSource* owner) : GraphWindow(SetupOf(owner)), source_(owner) {
     QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
     AddCommand(method, "N3", QStringLiteral("Εμφάνιση σημείων..."), QKeySequence(Qt::Key_F3),
                [this] { N3Click(); });
     AddGridMenu("N2", "N4", "N5");
-    FormCreate();
 }
 
-TForm16* TForm34::TheOwner() const {
-    return static_cast<TForm16*>(Owner());
-}
-
-void TForm34::FormCreate() {
-    TForm16* owner = TheOwner();
-    if (!owner)
-        return;
-    for (int i = 0; i < TForm16::kMaxPoints; ++i) {
-        pointFields_[static_cast<std::size_t>(i)] = owner->PointX(i);
-        pointFields_[static_cast<std::size_t>(i + TForm16::kMaxPoints)] = owner->PointY(i);
-    }
+std::optional<LeastSquaresGraphTexts> TForm34::OwnerTexts() const {
+    // The owner window is watched by the base; the source is that same window.
+    if (!source_ || !Owner())
+        return std::nullopt;
+    return source_->GraphTexts();
 }
 
 void TForm34::Build() {
-    TForm16* owner = TheOwner();
-    if (!owner)
+    const std::optional<LeastSquaresGraphTexts> texts = OwnerTexts();
+    if (!texts)
         return;
-    const LineRange range = LineGraphRange(FieldFloat(owner->Edit5), FieldFloat(owner->Edit6));
+    const LineRange range = LineGraphRange(TextFloat(texts->crossing), TextFloat(texts->largestX));
     // The maximum goes first when the range lies above the preset axis, the minimum first
     // otherwise, so that the axis never holds a minimum above its maximum on the way.
     if (range.lo > HorizontalRange().maximum) {
@@ -66,27 +60,28 @@ void TForm34::Build() {
     SetGridCentred(true);
     SetGridVisible(true);
     MarkSeries()->setPointsVisible(true);
-    const double a = FieldFloat(owner->Edit2);
-    const double b = FieldFloat(owner->Edit3);
+    const double a = TextFloat(texts->a);
+    const double b = TextFloat(texts->b);
     DrawPolynomialCurve(
         range.lo, range.hi, {a, b}, [a, b](double x) { return LineValue(a, b, x); },
         QColor(Qt::red));
 }
 
 void TForm34::N3Click() {
-    TForm16* owner = TheOwner();
-    if (!owner)
+    const std::optional<LeastSquaresGraphTexts> texts = OwnerTexts();
+    if (!texts)
         return;
-    const int n = FieldInt(owner->Edit1);
-    for (int i = 0; i < n && i < TForm16::kMaxPoints; ++i) {
-        const double x = FieldFloat(pointFields_[static_cast<std::size_t>(i)]);
-        const double y =
-            FieldFloat(pointFields_[static_cast<std::size_t>(i + TForm16::kMaxPoints)]);
+    const int n = ParseInt(ToStd(texts->count));
+    const int rows = static_cast<int>(texts->points.size());
+    for (int i = 0; i < n && i < rows; ++i) {
+        const auto& [xText, yText] = texts->points[static_cast<std::size_t>(i)];
+        const double x = TextFloat(xText);
+        const double y = TextFloat(yText);
         AddMark(x, y, QString(), QColor(Qt::blue));
     }
 }
 
-void OpenLeastSquaresGraph(TForm16* owner) {
+void OpenLeastSquaresGraph(LeastSquaresGraphSource* owner) {
     if (!owner)
         return;
     QPointer<TForm34> graph = new TForm34(owner);

@@ -18,10 +18,10 @@
 #include "common/activation_tracker.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/window_lookup.h"
 #include "fitting/engine/least_squares.h"
-#include "fitting/fit_message_box.h"
 #include "fitting/least_squares_graph_window.h"
 
 namespace nm {
@@ -136,7 +136,8 @@ void TForm16::BuildMenu() {
     N2->setEnabled(false);
     method->addSeparator()->setObjectName(QStringLiteral("N8"));
     AddReturnCommand(method, "N10", QStringLiteral("  Επιστροφή στο μενού ασκήσεων"),
-                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+                     QKeySequence(Qt::CTRL | Qt::Key_M),
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N11"));
     AddCommand(method, "N12", QStringLiteral("  Έξοδος"), {}, [this] { Form13N12Click(); });
 
@@ -161,7 +162,7 @@ void TForm16::BitBtn1Click() {
     const CountCheck count = CheckLineCount(ToStd(Edit1->text()));
     if (!count.accepted) {
         if (count.refusal)
-            ShowFitMessage(*count.refusal);
+            ShowMessage(*count.refusal);
         return;
     }
     for (int i = 0; i < count.n; ++i) {
@@ -194,7 +195,7 @@ void TForm16::BitBtn2Click() {
     }
     const LineRun run = RunLineFit(BitBtn1->text() == kReady, ToStd(Edit1->text()), fields);
     if (run.refusal) {
-        ShowFitMessage(*run.refusal);
+        ShowMessage(*run.refusal);
         return;
     }
     Edit6->setText(FromStd(run.xmaxText));
@@ -218,6 +219,18 @@ void TForm16::N9Click() {
 
 void TForm16::N2Click() {
     OpenLeastSquaresGraph(this);
+}
+
+LeastSquaresGraphTexts TForm16::GraphTexts() const {
+    LeastSquaresGraphTexts texts{.count = Edit1->text(),
+                                 .a = Edit2->text(),
+                                 .b = Edit3->text(),
+                                 .crossing = Edit5->text(),
+                                 .largestX = Edit6->text(),
+                                 .points = {}};
+    for (int i = 0; i < kMaxPoints; ++i)
+        texts.points.emplace_back(PointX(i)->text(), PointY(i)->text());
+    return texts;
 }
 
 void TForm16::FormActivate() {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "common/method_window.h"
+#include "fitting/least_squares_graph_window.h"
 
 class QAction;
 class QFrame;
@@ -19,7 +20,7 @@ class QTabWidget;
 
 namespace nm {
 
-class TForm16 : public MethodWindow {
+class TForm16 : public MethodWindow, public LeastSquaresGraphSource {
     Q_OBJECT
   public:
     static constexpr int kMaxPoints = 10;
@@ -39,10 +40,13 @@ class TForm16 : public MethodWindow {
     void FormHide();
     void Form13N12Click();
 
-    // The graph reads the window through these.
     QLineEdit* PointX(int i) const { return X[static_cast<std::size_t>(i)]; }
     QLineEdit* PointY(int i) const { return Y[static_cast<std::size_t>(i)]; }
-    QAction* GraphItem() const { return N2; }
+
+    // What the graph draws.
+    QWidget* GraphOwnerWindow() override { return this; }
+    QAction* GraphItem() const override { return N2; }
+    LeastSquaresGraphTexts GraphTexts() const override;
 
   protected:
     void showEvent(QShowEvent* event) override;

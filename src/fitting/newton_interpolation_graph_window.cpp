@@ -3,35 +3,27 @@
 // points on F3.
 #include "fitting/newton_interpolation_graph_window.h"
 
-#include "fitting/newton_interpolation_window.h"
-
 namespace nm {
 
 namespace {
 
-GraphSetup SetupOf(TForm19* owner) {
+GraphSetup SetupOf(PointEntryWindow* owner) {
     return {.objectName = "Form37",
             .caption = QStringLiteral("Γραφική παράσταση - Παρεμβολή Newton"),
             .chartTitle = QStringLiteral("Παρεμβολή Newton"),
             .owner = owner,
-            .ownerGraphCommand = owner ? owner->N13 : nullptr};
-}
-
-std::function<TermList()> PolynomialOf(TForm19* owner) {
-    if (!owner)
-        return {};
-    return [owner] { return owner->Polynomial(); };
+            .ownerGraphCommand = owner ? owner->GraphCommand() : nullptr};
 }
 
 } // namespace
 
-TForm37::TForm37(TForm19* owner)
-    : PolynomialGraphWindow(SetupOf(owner), owner, PolynomialOf(owner),
+TForm37::TForm37(PointEntryWindow* owner, const PolynomialSource* polynomial)
+    : PolynomialGraphWindow(SetupOf(owner), owner, polynomial,
                             {.pointsItem = "N5", .showGridItem = "N3", .hideGridItem = "N4"}) {}
 
-void OpenNewtonInterpolationGraph(TForm19* owner) {
+void OpenNewtonInterpolationGraph(PointEntryWindow* owner, const PolynomialSource* polynomial) {
     if (owner)
-        ShowAndBuild(new TForm37(owner));
+        ShowAndBuild(new TForm37(owner, polynomial));
 }
 
 } // namespace nm

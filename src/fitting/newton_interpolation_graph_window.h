@@ -7,13 +7,11 @@
 
 namespace nm {
 
-class TForm19;
-
 class TForm37 : public PolynomialGraphWindow {
     Q_OBJECT
   public:
     // A new graph owned by the Newton interpolation window (null for a graph of nothing).
-    explicit TForm37(TForm19* owner);
+    TForm37(PointEntryWindow* owner, const PolynomialSource* polynomial);
 
     void N5Click() { ShowPoints(); }
     void N3Click() { SetGridVisible(true); }
@@ -21,6 +19,6 @@ class TForm37 : public PolynomialGraphWindow {
 };
 
 // The graph request of the Newton interpolation window.
-void OpenNewtonInterpolationGraph(TForm19* owner);
+void OpenNewtonInterpolationGraph(PointEntryWindow* owner, const PolynomialSource* polynomial);
 
 } // namespace nm

@@ -16,11 +16,11 @@
 #include "common/activation_tracker.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/string_grid.h"
 #include "common/window_lookup.h"
 #include "fitting/engine/newton_interpolation.h"
-#include "fitting/fit_message_box.h"
 #include "fitting/newton_interpolation_graph_window.h"
 
 namespace nm {
@@ -142,9 +142,10 @@ void TForm19::BuildMenu() {
     N13->setEnabled(false);
     method->addSeparator()->setObjectName(QStringLiteral("N3"));
     AddReturnCommand(method, "N4", QStringLiteral("  Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow("Form17"); });
+                     [] { return ProgramWindow(MenuWindow::Interpolation); });
     AddReturnCommand(method, "N5", QStringLiteral("  Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+                     QKeySequence(Qt::CTRL | Qt::Key_M),
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N6"));
     AddExitCommand(method, "N7", QStringLiteral("  Έξοδος"));
 
@@ -181,7 +182,7 @@ void TForm19::Button2Click() {
     const CountCheck count = CheckNewtonCount(ToStd(Edit25->text()), CountStep::Accept);
     if (!count.accepted) {
         if (count.refusal)
-            ShowFitMessage(*count.refusal);
+            ShowMessage(*count.refusal);
         return;
     }
     FullReset();
@@ -196,8 +197,8 @@ void TForm19::Button7Click() {
     const NewtonRun run = RunNewton(ToStd(Edit25->text()), Fields());
     if (!run.ran)
         return;
-    for (const FitMessage& message : run.messages)
-        ShowFitMessage(message);
+    for (const Message& message : run.messages)
+        ShowMessage(message);
     if (!run.Built())
         return;
     polynomial_ = run.build.polynomial;
@@ -234,7 +235,7 @@ void TForm19::N2Click() {
 void TForm19::Button1Click() {
     const EvaluationRun value = EvaluatePolynomialAt(polynomial_, ToStd(Edit28->text()));
     if (value.refusal) {
-        ShowFitMessage(*value.refusal);
+        ShowMessage(*value.refusal);
         return;
     }
     Edit29->setText(FromStd(value.valueText));
@@ -266,7 +267,7 @@ void TForm19::StringGrid1SelectCell(int column, int row) {
 }
 
 void TForm19::N13Click() {
-    OpenNewtonInterpolationGraph(this);
+    OpenNewtonInterpolationGraph(this, this);
 }
 
 void TForm19::FormHide() {

@@ -8,6 +8,7 @@
 
 #include "fitting/engine/signed_terms.h"
 #include "fitting/point_entry_window.h"
+#include "fitting/polynomial_graph_window.h"
 
 class QAction;
 class QGroupBox;
@@ -19,7 +20,7 @@ namespace nm {
 
 class StringGrid;
 
-class TForm19 : public PointEntryWindow {
+class TForm19 : public PointEntryWindow, public PolynomialSource {
     Q_OBJECT
   public:
     TForm19();
@@ -44,7 +45,8 @@ class TForm19 : public PointEntryWindow {
     // α_p is Edit(17+p).
     QLineEdit* Alpha(int p) const { return alpha_[static_cast<std::size_t>(p)]; }
     // The final list of the last run; empty when there is none.
-    const TermList& Polynomial() const { return polynomial_; }
+    const TermList& Polynomial() const override { return polynomial_; }
+    QAction* GraphCommand() const override { return N13; }
     // Whether a count has been accepted since the window was made: later additions then keep
     // the rows typed so far.
     bool KeepsRows() const { return keepRows_; }

@@ -10,23 +10,23 @@
 
 #include "common/handler_guard.h"
 #include "common/numeric_field.h"
-#include "fitting/piecewise_linear_window.h"
+#include "fitting/point_entry_window.h"
 
 namespace nm {
 
 namespace {
 
-GraphSetup SetupOf(TForm29* owner) {
+GraphSetup SetupOf(PointEntryWindow* owner) {
     return {.objectName = "Form38",
             .caption = QStringLiteral("Γραφική παράσταση - Τμηματικά γραμμική παρεμβολή"),
             .chartTitle = QStringLiteral("Τμηματικά γραμμική παρεμβολή"),
             .owner = owner,
-            .ownerGraphCommand = owner ? owner->N12 : nullptr};
+            .ownerGraphCommand = owner ? owner->GraphCommand() : nullptr};
 }
 
 } // namespace
 
-TForm38::TForm38(TForm29* owner) : GraphWindow(SetupOf(owner)) {
+TForm38::TForm38(PointEntryWindow* owner) : GraphWindow(SetupOf(owner)) {
     AddGridMenu("N1", "N2", "N3");
 }
 
@@ -38,12 +38,12 @@ void TForm38::ChartBuilt() {
     Curve()->setColor(Qt::red);
 }
 
-TForm29* TForm38::TheOwner() const {
-    return static_cast<TForm29*>(Owner());
+PointEntryWindow* TForm38::TheOwner() const {
+    return static_cast<PointEntryWindow*>(Owner());
 }
 
 void TForm38::Build() {
-    TForm29* owner = TheOwner();
+    PointEntryWindow* owner = TheOwner();
     if (!owner)
         return;
     SetAutomaticScaling(true);
@@ -51,7 +51,7 @@ void TForm38::Build() {
     SetGridVisible(true);
     const int n = FieldInt(owner->Edit25);
     QList<QPointF> line;
-    for (int i = 0; i < n && i < TForm29::kMaxPoints; ++i) {
+    for (int i = 0; i < n && i < PointEntryWindow::kMaxPoints; ++i) {
         const QPointF point(FieldFloat(owner->PointX(i)), FieldFloat(owner->PointY(i)));
         AddMark(point.x(), point.y(), QString(), QColor(Qt::red));
         line.append(point);
@@ -63,7 +63,7 @@ void TForm38::Build() {
     RescaleAxes();
 }
 
-void OpenPiecewiseLinearGraph(TForm29* owner) {
+void OpenPiecewiseLinearGraph(PointEntryWindow* owner) {
     if (!owner)
         return;
     QPointer<TForm38> graph = new TForm38(owner);

@@ -6,13 +6,13 @@
 
 namespace nm {
 
-class TForm29;
+class PointEntryWindow;
 
 class TForm38 : public GraphWindow {
     Q_OBJECT
   public:
     // A new graph owned by the piecewise linear window (null for a graph of nothing).
-    explicit TForm38(TForm29* owner);
+    explicit TForm38(PointEntryWindow* owner);
 
     // What the graph request draws: the owner's n points, and the polyline through
     // them. Throws a conversion failure of a count or point text.
@@ -24,11 +24,11 @@ class TForm38 : public GraphWindow {
     void ChartBuilt() override;
 
   private:
-    TForm29* TheOwner() const;
+    PointEntryWindow* TheOwner() const;
 };
 
 // The graph request of the piecewise linear window: a new graph, shown, then drawn; a failure
 // while drawing leaves the window open with what it drew and shows the error report.
-void OpenPiecewiseLinearGraph(TForm29* owner);
+void OpenPiecewiseLinearGraph(PointEntryWindow* owner);
 
 } // namespace nm

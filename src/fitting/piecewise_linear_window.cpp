@@ -12,9 +12,9 @@
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "fitting/engine/piecewise_linear.h"
-#include "fitting/fit_message_box.h"
 #include "fitting/piecewise_linear_graph_window.h"
 
 namespace nm {
@@ -76,7 +76,7 @@ void TForm29::BitBtn1Click() {
     const CountCheck count = CheckSegmentCount(ToStd(Edit25->text()), CountStep::Accept);
     if (!count.accepted) {
         if (count.refusal)
-            ShowFitMessage(*count.refusal);
+            ShowMessage(*count.refusal);
         return;
     }
     for (QLineEdit* field : {Segment(0), Edit28, Edit29})
@@ -97,8 +97,8 @@ void TForm29::BitBtn1Click() {
 
 void TForm29::Button1Click() {
     const PiecewiseRun run = RunPiecewiseLinear(ToStd(Edit25->text()), Fields());
-    for (const FitMessage& message : run.messages)
-        ShowFitMessage(message);
+    for (const Message& message : run.messages)
+        ShowMessage(message);
     if (run.messages.empty())
         for (std::size_t i = 0; i < run.segmentTexts.size() && i < kMaxSegments; ++i)
             Segment(static_cast<int>(i))->setText(FromStd(run.segmentTexts[i]));
@@ -120,7 +120,7 @@ void TForm29::Button3Click() {
     if (value.fault)
         std::rethrow_exception(value.fault);
     if (value.refusal)
-        ShowFitMessage(*value.refusal);
+        ShowMessage(*value.refusal);
 }
 
 void TForm29::Button2Click() {

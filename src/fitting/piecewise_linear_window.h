@@ -36,6 +36,8 @@ class TForm29 : public PointRowsWindow {
     QPushButton* Button3 = nullptr;
     QAction* N12 = nullptr;
 
+    QAction* GraphCommand() const override { return N12; }
+
   private:
     std::array<QLabel*, kMaxSegments> labels_{};
 };

@@ -44,6 +44,8 @@ class PointEntryWindow : public MethodWindow {
     // Row i (0-based) holds Edit(i+1) and Edit(i+9).
     QLineEdit* PointX(int i) const { return points_[static_cast<std::size_t>(i)]; }
     QLineEdit* PointY(int i) const { return points_[static_cast<std::size_t>(i + kMaxPoints)]; }
+    // The window's graph command, which its graph disables while it is open; null without one.
+    virtual QAction* GraphCommand() const { return nullptr; }
     QGroupBox* CountGroup() const { return countGroup_; }
     QPushButton* CountButton() const { return countButton_; }
     // The rows' own group; null when they stand unframed in a holder of their own.

@@ -85,9 +85,9 @@ void PointRowsWindow::BuildMenus(const std::function<void(QMenu*)>& ownCommands)
         ownCommands(method);
     method->addSeparator();
     AddReturnCommand(method, "N3", profile_.chapterCaption, QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow("Form17"); });
+                     [] { return ProgramWindow(MenuWindow::Interpolation); });
     AddReturnCommand(method, "N11", profile_.mainCaption, QKeySequence(Qt::CTRL | Qt::Key_M),
-                     [] { return ProgramWindow("ASKHSEIS"); });
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N4"));
     AddExitCommand(method, "N5", profile_.exitCaption);
 

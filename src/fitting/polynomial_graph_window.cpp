@@ -14,14 +14,14 @@
 namespace nm {
 
 PolynomialGraphWindow::PolynomialGraphWindow(const GraphSetup& setup, PointEntryWindow* owner,
-                                             std::function<TermList()> polynomial,
+                                             const PolynomialSource* polynomial,
                                              const PolynomialGraphMenus& menus)
     : GraphWindow([&] {
           GraphSetup withOwner = setup;
           withOwner.owner = owner;
           return withOwner;
       }()),
-      polynomial_(std::move(polynomial)) {
+      polynomial_(polynomial) {
     QMenu* method = AddMenu(menus.methodMenu, QStringLiteral("Μέθοδος"));
     AddCommand(method, menus.pointsItem, QStringLiteral("Εμφάνιση σημείων..."),
                QKeySequence(Qt::Key_F3), [this] { ShowPoints(); });
@@ -76,7 +76,7 @@ void PolynomialGraphWindow::Build() {
     SetAutomaticScaling(true);
     SetGridCentred(true);
     SetGridVisible(true);
-    const TermList polynomial = polynomial_ ? polynomial_() : TermList{};
+    const TermList polynomial = polynomial_ ? polynomial_->Polynomial() : TermList{};
     if (polynomial.empty())
         return;
     // Every term of the polynomial counts, whatever the count field holds by now.

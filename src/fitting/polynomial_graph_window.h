@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "common/graph_window.h"
 #include "fitting/engine/signed_terms.h"
@@ -13,6 +12,16 @@
 class QLineEdit;
 
 namespace nm {
+
+// The interpolation window a polynomial graph draws: its points and count as a point-entry
+// window, and the polynomial it has computed.
+class PolynomialSource {
+  public:
+    virtual const TermList& Polynomial() const = 0;
+
+  protected:
+    ~PolynomialSource() = default;
+};
 
 // The names of a polynomial graph's menus and commands.
 struct PolynomialGraphMenus {
@@ -37,7 +46,7 @@ class PolynomialGraphWindow : public GraphWindow {
   protected:
     // owner may be null for a graph of nothing (the instance made at start-up).
     PolynomialGraphWindow(const GraphSetup& setup, PointEntryWindow* owner,
-                          std::function<TermList()> polynomial, const PolynomialGraphMenus& menus);
+                          const PolynomialSource* polynomial, const PolynomialGraphMenus& menus);
     void ChartBuilt() override;
 
   private:
@@ -45,7 +54,7 @@ class PolynomialGraphWindow : public GraphWindow {
     // The count in the owner's field, within the rows there are.
     int PointCount() const;
 
-    std::function<TermList()> polynomial_;
+    const PolynomialSource* polynomial_;
     std::array<QLineEdit*, 2 * PointEntryWindow::kMaxPoints> pointFields_{};
 };
 

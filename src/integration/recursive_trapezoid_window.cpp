@@ -9,18 +9,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 
 #include "common/activation_tracker.h"
 #include "common/controls.h"
 #include "common/handler_guard.h"
-#include "common/long_run.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/string_grid.h"
 #include "common/window_lookup.h"
 #include "integration/engine/recursive_trapezoid.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
 
 namespace nm {
 
@@ -51,7 +49,7 @@ const QSize kClientSize(8 + kLeftWidth + 8 + kRightWidth + 8, 518);
 } // namespace
 
 TForm40::TForm40()
-    : MethodWindow("Form40", QStringLiteral("Αναδρομικός τύπος Τραπεζίου"), kClientSize) {
+    : TableRunWindow("Form40", QStringLiteral("Αναδρομικός τύπος Τραπεζίου"), kClientSize) {
     BuildControls();
     BuildMenu();
     Reset();
@@ -86,23 +84,12 @@ void TForm40::BuildControls() {
     ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-    SpinButton* spin = panel_->Selector()->Spin();
-    ConnectGuarded(spin->Up, &QToolButton::clicked, this, [this] { CSpinButton1UpClick(); });
-    ConnectGuarded(spin->Down, &QToolButton::clicked, this, [this] { CSpinButton1DownClick(); });
+    UseSelector(panel_->Selector());
 }
 
 void TForm40::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N3 = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { Button1->click(); });
-    AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
-               [this] { N5Click(); });
-    AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
-               [this] { N6Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
-
-    BuildHelpMenu(
+    N3 = BuildIntegrandMenus(
+        Button1,
         {.menu = "N8",
          .methodHelpItem = "N9",
          .usageHelpItem = "N10",
@@ -141,46 +128,18 @@ void TForm40::CheckBox1Click() {
         Edit3->clear();
 }
 
-void TForm40::StepIntegrand(int delta) {
-    if (panel_->Selector()->Step(delta))
-        Reset();
-}
-
-void TForm40::CSpinButton1UpClick() {
-    StepIntegrand(-1);
-}
-
-void TForm40::CSpinButton1DownClick() {
-    StepIntegrand(+1);
-}
-
 void TForm40::Button4Click() {
     Reset();
 }
 
-void TForm40::N5Click() {
-    hide();
-    Reset();
-    if (QWidget* menu = ProgramWindow("Form24"))
-        menu->show();
-}
-
-void TForm40::N6Click() {
-    hide();
-    Reset();
-    if (QWidget* menu = ProgramWindow("ASKHSEIS"))
-        menu->show();
-}
-
 void TForm40::Button1Click() {
     const RecursiveFields fields{panel_->Fields(), ToStd(Edit3->text())};
-    // Level N adds 2^(N−1) evaluations; a deep list shows its progress and can be stopped.
-    LongRun longRun(this, QStringLiteral("Υπολογισμός του αναδρομικού τύπου Τραπεζίου..."),
-                    "RecursiveProgress");
-    const RecursiveRun run = RunRecursiveTrapezoid(
-        fields, [&longRun](double progress) { return longRun.KeepGoing(progress); });
+    // Level N adds 2^(N−1) evaluations; a deep list can be stopped.
+    const RecursiveRun run = RunWithProgress(
+        QStringLiteral("Υπολογισμός του αναδρομικού τύπου Τραπεζίου..."), "RecursiveProgress",
+        [&fields](const auto& keepGoing) { return RunRecursiveTrapezoid(fields, keepGoing); });
     if (run.refusal) {
-        ShowIntegrationMessage(*run.refusal);
+        ShowMessage(*run.refusal);
         return;
     }
     Button1->setEnabled(false);

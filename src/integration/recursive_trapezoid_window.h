@@ -2,7 +2,7 @@
 // The recursive trapezoid window: the integrand, the number of levels and the list T_0 … T_N.
 #pragma once
 
-#include "common/method_window.h"
+#include "integration/table_run_window.h"
 
 class QAction;
 class QCheckBox;
@@ -16,7 +16,7 @@ namespace nm {
 class IntegrandPanel;
 class StringGrid;
 
-class TForm40 : public MethodWindow {
+class TForm40 : public TableRunWindow {
     Q_OBJECT
   public:
     TForm40();
@@ -24,15 +24,11 @@ class TForm40 : public MethodWindow {
     void Button1Click();
     void Button4Click();
     void CheckBox1Click();
-    void CSpinButton1UpClick();
-    void CSpinButton1DownClick();
-    void N5Click();
-    void N6Click();
     // Runs whenever the window becomes the active one: a fresh start after every visit to
     // another window, the help viewer and About included.
     void FormActivate();
     // Clears the window for a new list; the selected integrand and its field set stay.
-    void Reset();
+    void Reset() override;
 
     IntegrandPanel* Panel() const { return panel_; }
 
@@ -50,7 +46,6 @@ class TForm40 : public MethodWindow {
   private:
     void BuildControls();
     void BuildMenu();
-    void StepIntegrand(int delta);
 
     IntegrandPanel* panel_ = nullptr;
 };

@@ -9,19 +9,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
 #include <optional>
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/string_grid.h"
 #include "common/window_lookup.h"
 #include "integration/engine/richardson.h"
 #include "integration/function_selector.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
 
 namespace nm {
 
@@ -48,7 +47,7 @@ void PaintSilver(QWidget* box) {
 
 } // namespace
 
-TForm41::TForm41() : MethodWindow("Form41", QStringLiteral("Προεκβολή Richardson"), kClientSize) {
+TForm41::TForm41() : TableRunWindow("Form41", QStringLiteral("Προεκβολή Richardson"), kClientSize) {
     BuildControls();
     BuildMenu();
     // FormCreate
@@ -96,9 +95,7 @@ void TForm41::BuildControls() {
                                  QRect(8, 22, kRightWidth - 16, GroupBox3->height() - 30));
 
     ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    SpinButton* spin = selector_->Spin();
-    ConnectGuarded(spin->Up, &QToolButton::clicked, this, [this] { CSpinButton1UpClick(); });
-    ConnectGuarded(spin->Down, &QToolButton::clicked, this, [this] { CSpinButton1DownClick(); });
+    UseSelector(selector_);
 }
 
 void TForm41::BuildMenu() {
@@ -133,29 +130,16 @@ void TForm41::Reset() {
     Label5->setVisible(piForm);
 }
 
-void TForm41::StepFunction(int delta) {
-    if (selector_->Step(delta))
-        Reset();
-}
-
-void TForm41::CSpinButton1UpClick() {
-    StepFunction(-1);
-}
-
-void TForm41::CSpinButton1DownClick() {
-    StepFunction(+1);
-}
-
 // The window keeps its fields and table while the student is away.
 void TForm41::N8Click() {
-    ReturnTo(ProgramWindow("ASKHSEIS"));
+    ReturnTo(ProgramWindow(MenuWindow::Main));
 }
 
 void TForm41::Button1Click() {
     const RichardsonFields fields{selector_->Selected(), ToStd(Edit1->text()), ToStd(Edit4->text()),
                                   ToStd(Edit2->text()), ToStd(Edit3->text())};
     RichardsonRows rows;
-    std::optional<IntegrationMessage> refusal;
+    std::optional<Message> refusal;
     try {
         refusal = RunRichardson(fields, rows);
     } catch (...) {
@@ -166,14 +150,14 @@ void TForm41::Button1Click() {
         throw;
     }
     if (refusal) {
-        ShowIntegrationMessage(*refusal);
+        ShowMessage(*refusal);
         return;
     }
     ShowTable(rows);
     Button1->setEnabled(false);
     N7->setEnabled(false);
     if (const auto notice = RichardsonTableNotice(rows))
-        ShowIntegrationMessage(*notice);
+        ShowMessage(*notice);
 }
 
 void TForm41::ShowTable(const RichardsonRows& rows) {

@@ -2,8 +2,8 @@
 // The Richardson extrapolation window: the function, the point, two accuracies and the table.
 #pragma once
 
-#include "common/method_window.h"
 #include "integration/engine/richardson.h"
+#include "integration/table_run_window.h"
 
 class QAction;
 class QGroupBox;
@@ -16,17 +16,15 @@ namespace nm {
 class FunctionSelector;
 class StringGrid;
 
-class TForm41 : public MethodWindow {
+class TForm41 : public TableRunWindow {
     Q_OBJECT
   public:
     TForm41();
 
     void Button1Click();
-    void CSpinButton1UpClick();
-    void CSpinButton1DownClick();
     void N8Click();
     // Clears the fields and the table for the selected function and shows its fields.
-    void Reset();
+    void Reset() override;
 
     FunctionSelector* Selector() const { return selector_; }
 
@@ -48,7 +46,6 @@ class TForm41 : public MethodWindow {
   private:
     void BuildControls();
     void BuildMenu();
-    void StepFunction(int delta);
     void ShowTable(const RichardsonRows& rows);
 
     FunctionSelector* selector_ = nullptr;

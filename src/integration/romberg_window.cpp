@@ -9,18 +9,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
-#include "common/long_run.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/string_grid.h"
 #include "common/window_lookup.h"
 #include "integration/engine/romberg.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
 
 namespace nm {
 
@@ -49,7 +47,7 @@ const QSize kClientSize(8 + kLeftWidth + 8 + kRightWidth + 8, 570);
 
 } // namespace
 
-TForm39::TForm39() : MethodWindow("Form39", QStringLiteral("Μέθοδος Romberg"), kClientSize) {
+TForm39::TForm39() : TableRunWindow("Form39", QStringLiteral("Μέθοδος Romberg"), kClientSize) {
     BuildControls();
     BuildMenu();
     // FormCreate
@@ -97,23 +95,12 @@ void TForm39::BuildControls() {
     // A check box reacts to a change of its mark, from the user or from the reset.
     ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     ConnectGuarded(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-    SpinButton* spin = panel_->Selector()->Spin();
-    ConnectGuarded(spin->Up, &QToolButton::clicked, this, [this] { CSpinButton1UpClick(); });
-    ConnectGuarded(spin->Down, &QToolButton::clicked, this, [this] { CSpinButton1DownClick(); });
+    UseSelector(panel_->Selector());
 }
 
 void TForm39::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N3 = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { Button1->click(); });
-    AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
-               [this] { N5Click(); });
-    AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
-               [this] { N6Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
-
-    BuildHelpMenu(
+    N3 = BuildIntegrandMenus(
+        Button1,
         {.menu = "N8",
          .methodHelpItem = "N9",
          .methodHelpCaption = QStringLiteral("Βοήθεια μεθόδου.."),
@@ -168,44 +155,15 @@ void TForm39::CheckBox2Click() {
     }
 }
 
-void TForm39::StepIntegrand(int delta) {
-    if (panel_->Selector()->Step(delta))
-        Reset();
-}
-
-void TForm39::CSpinButton1UpClick() {
-    StepIntegrand(-1);
-}
-
-void TForm39::CSpinButton1DownClick() {
-    StepIntegrand(+1);
-}
-
-void TForm39::N5Click() {
-    hide();
-    Reset();
-    if (QWidget* menu = ProgramWindow("Form24"))
-        menu->show();
-}
-
-void TForm39::N6Click() {
-    hide();
-    Reset();
-    if (QWidget* menu = ProgramWindow("ASKHSEIS"))
-        menu->show();
-}
-
 void TForm39::Button1Click() {
     const RombergFields fields{panel_->Fields(), ToStd(Edit5->text()), ToStd(Edit6->text())};
-    // Every row doubles the work; a deep table shows its progress and can be stopped, keeping
-    // the rows already built.
-    LongRun longRun(this, QStringLiteral("Υπολογισμός του πίνακα του Romberg..."),
-                    "RombergProgress");
+    // A deep table can be stopped, keeping the rows already built.
     const RombergRun run =
-        RunRomberg(fields, [&longRun](double progress) { return longRun.KeepGoing(progress); });
+        RunWithProgress(QStringLiteral("Υπολογισμός του πίνακα του Romberg..."), "RombergProgress",
+                        [&fields](const auto& keepGoing) { return RunRomberg(fields, keepGoing); });
     const bool tableStarted = !run.message || *run.message == kTableWrongData;
     if (!tableStarted) {
-        ShowIntegrationMessage(*run.message);
+        ShowMessage(*run.message);
         return;
     }
     SetRunEnabled(false);
@@ -226,7 +184,7 @@ void TForm39::Button1Click() {
     StringGrid1->SetFixed(1, 1);
     StringGrid1->FitColumns();
     if (run.message)
-        ShowIntegrationMessage(*run.message);
+        ShowMessage(*run.message);
 }
 
 } // namespace nm

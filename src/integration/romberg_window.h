@@ -2,7 +2,7 @@
 // The Romberg window: the integrand, the two stopping conditions and the whole Romberg table.
 #pragma once
 
-#include "common/method_window.h"
+#include "integration/table_run_window.h"
 
 class QAction;
 class QCheckBox;
@@ -16,7 +16,7 @@ namespace nm {
 class IntegrandPanel;
 class StringGrid;
 
-class TForm39 : public MethodWindow {
+class TForm39 : public TableRunWindow {
     Q_OBJECT
   public:
     TForm39();
@@ -24,12 +24,8 @@ class TForm39 : public MethodWindow {
     void Button1Click();
     void CheckBox1Click();
     void CheckBox2Click();
-    void CSpinButton1UpClick();
-    void CSpinButton1DownClick();
-    void N5Click();
-    void N6Click();
     // Clears the window for a new table; the selected integrand and its field set stay.
-    void Reset();
+    void Reset() override;
 
     IntegrandPanel* Panel() const { return panel_; }
 
@@ -50,7 +46,6 @@ class TForm39 : public MethodWindow {
   private:
     void BuildControls();
     void BuildMenu();
-    void StepIntegrand(int delta);
     void SetRunEnabled(bool enabled);
 
     IntegrandPanel* panel_ = nullptr;

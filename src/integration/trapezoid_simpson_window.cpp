@@ -15,11 +15,11 @@
 #include "common/controls.h"
 #include "common/handler_guard.h"
 #include "common/long_run.h"
+#include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/panel_colours.h"
 #include "common/window_lookup.h"
 #include "integration/integrand_panel.h"
-#include "integration/integration_message.h"
 
 namespace nm {
 
@@ -177,9 +177,10 @@ void TForm25::BuildMenu() {
                      QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N14Click(); });
     N14->setEnabled(false);
     AddReturnCommand(method, "N12", QStringLiteral("  Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow("Form24"); });
+                     [] { return ProgramWindow(MenuWindow::Integration); });
     AddReturnCommand(method, "N4", QStringLiteral("  Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M), [] { return ProgramWindow("ASKHSEIS"); });
+                     QKeySequence(Qt::CTRL | Qt::Key_M),
+                     [] { return ProgramWindow(MenuWindow::Main); });
     method->addSeparator()->setObjectName(QStringLiteral("N5"));
     AddExitCommand(method, "N6", QStringLiteral("  Έξοδος"));
 
@@ -204,6 +205,11 @@ void TForm25::BuildMenu() {
 
 TForm25::Part TForm25::ActivePart() const {
     return PanelColour(GroupBox1) == ButtonFaceColour() ? Trapezoid : Simpson;
+}
+
+void TForm25::OpenOnPart(Part part) {
+    show();
+    ActivatePart(part);
 }
 
 void TForm25::ActivatePart(Part part) {
@@ -269,7 +275,7 @@ void TForm25::RunPart(Part part) {
         return longRun.KeepGoing(progress);
     });
     if (run.refusal) {
-        ShowIntegrationMessage(*run.refusal);
+        ShowMessage(*run.refusal);
         return;
     }
     if (run.abandoned)

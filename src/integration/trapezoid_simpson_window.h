@@ -40,6 +40,8 @@ class TForm25 : public MethodWindow {
 
     // The part whose group box has the button-face colour; the menu and help act on it.
     Part ActivePart() const;
+    // Shows the window as the chapter menu opens it on one rule: that part marked as in use.
+    void OpenOnPart(Part part);
     // Marks a part as the one in use, as a click anywhere on it does.
     void ActivatePart(Part part);
 

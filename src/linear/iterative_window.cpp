@@ -147,7 +147,7 @@ void IterativeSystemWindow::BuildControls() {
 
 void IterativeSystemWindow::BuildMenu() {
     BuildStandardMenus({.returnItem = "N3",
-                        .chapterMenu = "Form11",
+                        .chapterMenu = MenuWindow::Linear,
                         .exitSeparator = "N4",
                         .exitItem = profile_.exitName,
                         .exitCaption = profile_.exitCaption,

@@ -16,12 +16,16 @@
 
 #include "common/activation_tracker.h"
 #include "common/controls.h"
+#include "common/engine/errors.h"
+#include "common/engine/number_text.h"
 #include "common/handler_guard.h"
 #include "common/long_run.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/window_lookup.h"
+#include "roots/efficiency_window.h"
 #include "roots/equation_model.h"
+#include "roots/roots_windows.h"
 
 namespace nm {
 
@@ -98,7 +102,7 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
     BuildStandardMenus(
         {.methodMenu = "MethodMenu",
          .returnItem = "N8",
-         .chapterMenu = "Form2",
+         .chapterMenu = MenuWindow::Roots,
          .exitItem = "N4",
          .helpMenu = "HelpMenu",
          .methodHelpItem = "N10",
@@ -114,7 +118,7 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
             N3 = AddCommand(method, "N3", setup.graphCaption, QKeySequence(Qt::CTRL | Qt::Key_G),
                             [this] { OpenGraph(); });
             N7 = AddCommand(method, "N7", QStringLiteral("  Αποδοτικότητα μεθόδου..."), {},
-                            [] { BringForward(ProgramWindow("EfficiencyForm")); });
+                            [] { BringForward(EfficiencyForm); });
         });
     N8 = findChild<QAction*>(QStringLiteral("N8"));
     N4 = findChild<QAction*>(QStringLiteral("N4"));
@@ -246,6 +250,8 @@ void RootWindow::Button1Click() {
         accepted = false;
     for (QLineEdit* field : fields)
         accepted = accepted && FieldNumericCheck(field);
+    // A limit of no iterations would still make one and call that convergence.
+    accepted = accepted && !LimitRefused();
     if (!accepted) {
         ShowMessage(QStringLiteral("Μη αποδεκτές τιμές ή άδεια κελιά"), QStringLiteral("Προσοχή!"),
                     MessageIcon::Error);
@@ -254,6 +260,15 @@ void RootWindow::Button1Click() {
     Button3->setEnabled(true);
     Button1->setEnabled(false);
     SettingsConfirmed();
+}
+
+bool RootWindow::LimitRefused() const {
+    // A limit that is no whole number is left to the start, whose conversion reports it.
+    try {
+        return ParseInt(Edit(10)->text().toStdString()) <= 0;
+    } catch (const ConversionError&) {
+        return false;
+    }
 }
 
 void RootWindow::Button2Click() {

@@ -153,6 +153,9 @@ class RootWindow : public MethodWindow {
     QAction* N11;
 
   private:
+    // Whether the iteration limit in Edit10 is a whole number below 1.
+    bool LimitRefused() const;
+
     QGroupBox* optionsGroup_;
     QGroupBox* resultsGroup_;
     QGroupBox* modeGroup_;

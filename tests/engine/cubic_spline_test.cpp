@@ -125,11 +125,11 @@ TEST(RunCubicSpline, NegativeKnotsAndTwoPoints) {
 
 TEST(RunCubicSpline, RefusalsWriteNothing) {
     EXPECT_EQ(RunCubicSpline("3", PointFields{{"0", "2", "1"}, {"0", "1", "0"}}).messages,
-              std::vector<FitMessage>{kAbscissaeNotIncreasing});
+              std::vector<Message>{kAbscissaeNotIncreasing});
     EXPECT_EQ(RunCubicSpline(" 3", PointFields{{"0", "1", "2"}, {"0", "1", "0"}}).messages,
-              std::vector<FitMessage>{kCountNotWhole2To8});
+              std::vector<Message>{kCountNotWhole2To8});
     EXPECT_EQ(RunCubicSpline("2", PointFields{{"0", ""}, {"0", "1"}}).messages,
-              std::vector<FitMessage>{kFieldsMissing});
+              std::vector<Message>{kFieldsMissing});
 }
 
 TEST(NaturalSpline, OverflowingSlopeIsAFault) {

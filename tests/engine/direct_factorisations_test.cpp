@@ -9,8 +9,8 @@
 
 namespace {
 
-using nm::DirectMessage;
 using nm::DirectMethod;
+using nm::Message;
 using nm::TextGrid;
 
 nm::DirectGrids GridsFor(const TextGrid& a) {
@@ -41,8 +41,8 @@ PressedRun RunMethod(DirectMethod method, const TextGrid& a, bool stepMode) {
     return r;
 }
 
-std::vector<DirectMessage> AllMessages(const PressedRun& r) {
-    std::vector<DirectMessage> messages;
+std::vector<Message> AllMessages(const PressedRun& r) {
+    std::vector<Message> messages;
     for (const nm::PressOutcome& press : r.presses)
         messages.insert(messages.end(), press.messages.begin(), press.messages.end());
     return messages;
@@ -56,7 +56,7 @@ struct FactorCase {
     TextGrid u;
     std::string determinant; // empty: none computed
     TextGrid inverse;        // empty: not checked here
-    std::vector<DirectMessage> messages;
+    std::vector<Message> messages;
 };
 
 class FactorTest : public testing::TestWithParam<std::tuple<FactorCase, bool>> {};
@@ -209,7 +209,7 @@ TEST(GaussZeroPivot, DirectRunMakesEveryStepAndStopsBeforeTheDeterminant) {
     ASSERT_EQ(r.presses.size(), 1U);
     EXPECT_TRUE(r.presses[0].zeroPivot);
     EXPECT_FALSE(r.presses[0].finished);
-    EXPECT_EQ(AllMessages(r), std::vector<DirectMessage>{nm::kGaussZeroPivot});
+    EXPECT_EQ(AllMessages(r), std::vector<Message>{nm::kGaussZeroPivot});
     EXPECT_EQ(r.g.l, nm::IdentityGrid(2));
     EXPECT_EQ(r.g.u, (TextGrid{{"0", "1"}, {"1", "1"}}));
     EXPECT_EQ(r.g.determinant, "");
@@ -228,7 +228,7 @@ TEST(GaussZeroPivot, StepRunFinishesWithTheZeroDeterminantNotice) {
     ASSERT_EQ(r.presses.size(), 2U);
     EXPECT_TRUE(r.presses[0].messages.empty());
     EXPECT_EQ(r.presses[1].messages,
-              (std::vector<DirectMessage>{nm::kGaussZeroPivot, nm::kZeroDeterminant}));
+              (std::vector<Message>{nm::kGaussZeroPivot, nm::kZeroDeterminant}));
     EXPECT_TRUE(r.presses[1].zeroPivot);
     EXPECT_TRUE(r.presses[1].zeroDeterminant);
     EXPECT_EQ(r.g.u, (TextGrid{{"1", "2", "3"}, {"0", "0", "-1"}, {"0", "-1", "-2"}}));
@@ -239,7 +239,7 @@ TEST(GaussZeroPivot, AFaultLaterInTheStepComesAfterTheMessage) {
     const std::string huge = "1" + std::string(400, '0');
     const PressedRun r = RunMethod(DirectMethod::Gauss, {{"0", "1"}, {"1", huge}}, false);
     const nm::PressOutcome& press = r.presses.at(0);
-    EXPECT_EQ(press.messages, std::vector<DirectMessage>{nm::kGaussZeroPivot});
+    EXPECT_EQ(press.messages, std::vector<Message>{nm::kGaussZeroPivot});
     EXPECT_TRUE(press.zeroPivot);
     ASSERT_TRUE(press.fault);
     EXPECT_THROW(std::rethrow_exception(press.fault), nm::ConversionError);
@@ -383,7 +383,7 @@ TEST(StepRun, EndedFactorisationTakesNoFurtherStep) {
     const nm::PressOutcome again = nm::StepPress(r.run, r.g);
     EXPECT_TRUE(again.messages.empty());
     EXPECT_EQ(r.g.l, l);
-    EXPECT_EQ(first.messages, std::vector<DirectMessage>{nm::kDoolittleFirstZeroDivisor});
+    EXPECT_EQ(first.messages, std::vector<Message>{nm::kDoolittleFirstZeroDivisor});
 }
 
 } // namespace
@@ -463,7 +463,7 @@ struct FailedRunCase {
     DirectMethod method;
     TextGrid a;
     bool stepMode;
-    DirectMessage refusal;
+    Message refusal;
 };
 
 class FailedRunTest : public testing::TestWithParam<FailedRunCase> {};

@@ -10,15 +10,15 @@
 
 namespace {
 
-using nm::DirectMessage;
 using nm::DirectMethod;
+using nm::Message;
 using nm::TextGrid;
 
 struct SizeCase {
     const char* name;
     const char* text;
     int n;
-    std::optional<DirectMessage> refusal;
+    std::optional<Message> refusal;
 };
 
 class SizeTest : public testing::TestWithParam<SizeCase> {};

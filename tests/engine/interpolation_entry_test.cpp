@@ -16,7 +16,7 @@ struct CountCase {
     const char* text;
     CountStep step;
     int n; // 0: refused
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
 };
 
 class CountCheckTest : public ::testing::TestWithParam<CountCase> {};
@@ -69,7 +69,7 @@ struct PointsCase {
     const char* name;
     PointFields fields;
     PointRules rules;
-    std::vector<FitMessage> messages;
+    std::vector<Message> messages;
 };
 
 class CheckPointsTest : public ::testing::TestWithParam<PointsCase> {};
@@ -117,7 +117,7 @@ TEST(CheckPoints, LoneMinusPassesTheCheckAndFailsTheConversion) {
 
 TEST(CheckPoints, MissingRowsReadAsEmpty) {
     EXPECT_EQ(CheckPoints(PointFields{{"1"}, {"2"}}, 2, kLagrangePoints).messages,
-              std::vector<FitMessage>{kFieldsMissing});
+              std::vector<Message>{kFieldsMissing});
 }
 
 TEST(CheckEvaluationPoint, EmptyRefusedOrConverted) {

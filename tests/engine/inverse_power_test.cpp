@@ -12,9 +12,8 @@
 
 namespace {
 
-using nm::DirectMessage;
-using nm::EigenMessage;
 using nm::InversePanel;
+using nm::Message;
 using nm::TextColumn;
 using nm::TextGrid;
 
@@ -26,7 +25,7 @@ struct DirectWindow {
     nm::FactorRun run;
     nm::FractionState fractions;
     bool sized = false;
-    std::vector<DirectMessage> shown;
+    std::vector<Message> shown;
 
     explicit DirectWindow(int n) {
         const nm::SizeCheck size = nm::CheckSize(nm::FormatInteger(n));
@@ -117,7 +116,7 @@ struct ValidationCase {
     std::string iterations;
     TextGrid a;
     TextColumn x;
-    std::optional<EigenMessage> message;
+    std::optional<Message> message;
 };
 class InverseValidationTest : public testing::TestWithParam<ValidationCase> {};
 TEST_P(InverseValidationTest, RefusesWhatCannotRun) {
@@ -295,12 +294,12 @@ TEST(InverseRun, ASingularMatrixIsRefusedByItsDeterminant) {
     InversePanel p = Panel({{"1", "2"}, {"2", "4"}}, {"1", "1"}, "3");
     EXPECT_EQ(nm::PressInverseRun(direct.Solver(), p), std::nullopt);
     EXPECT_EQ(p.lambda, "");
-    EXPECT_EQ(direct.shown, std::vector<DirectMessage>{nm::kZeroDeterminant});
+    EXPECT_EQ(direct.shown, std::vector<Message>{nm::kZeroDeterminant});
 }
 
 TEST(InverseRun, ASizeTheSolverRefusedRunsNoStep) {
     DirectWindow direct(9);
-    EXPECT_EQ(direct.shown, std::vector<DirectMessage>{nm::kSizeOutOfRange});
+    EXPECT_EQ(direct.shown, std::vector<Message>{nm::kSizeOutOfRange});
     const std::string two = "2", zero = "0"; // strings: GCC 12 warns falsely on literals here
     TextGrid a = nm::EmptyGrid(9);
     for (int i = 0; i < 9; ++i)
@@ -323,7 +322,7 @@ TEST(InverseRun, AComponentInExponentFormIsRefusedByTheSolverAndTheOldSolutionSe
     EXPECT_EQ(p.x, (TextColumn{"1", "2E-5"}));
     p.x[0] = "4"; // edited between the steps: λ then reads x_p of the vector solved against
     nm::PressInverseRun(direct.Solver(), p);
-    EXPECT_EQ(direct.shown, std::vector<DirectMessage>{nm::kWrongData});
+    EXPECT_EQ(direct.shown, std::vector<Message>{nm::kWrongData});
     EXPECT_EQ(p.solution, (TextColumn{"1", "2E-5"}));
     EXPECT_EQ(p.lambda, "4");
     EXPECT_EQ(p.mu, "0,25");
@@ -336,7 +335,7 @@ TEST(InverseRun, ADirectRunEndsAtItsFirstRefusedSolveWithTheValuesTheStepsWouldK
     DirectWindow direct(2);
     InversePanel p = Panel({{"1", "0"}, {"0", "100000"}}, {"1", "1"}, "50");
     ASSERT_EQ(nm::PressInverseRun(direct.Solver(), p), std::nullopt);
-    EXPECT_EQ(direct.shown, std::vector<DirectMessage>{nm::kWrongData});
+    EXPECT_EQ(direct.shown, std::vector<Message>{nm::kWrongData});
     EXPECT_EQ(p.lambda, "1");
     EXPECT_EQ(p.x, (TextColumn{"1", "1E-5"}));
     EXPECT_EQ(p.k, 0);
@@ -352,7 +351,7 @@ TEST(InverseRun, ARefusedFirstSolveFindsTheSolutionColumnEmpty) {
     } catch (const nm::ConversionError& e) {
         EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
     }
-    EXPECT_EQ(direct.shown, std::vector<DirectMessage>{nm::kWrongData});
+    EXPECT_EQ(direct.shown, std::vector<Message>{nm::kWrongData});
 }
 
 TEST(InverseRun, ACancelledDirectRunKeepsItsSteps) {

@@ -92,7 +92,7 @@ struct LagrangeRefusal {
     const char* name;
     const char* count;
     PointFields fields;
-    std::vector<FitMessage> messages;
+    std::vector<Message> messages;
 };
 
 class RunLagrangeRefusalTest : public ::testing::TestWithParam<LagrangeRefusal> {};

@@ -74,7 +74,7 @@ TEST(FitLine, HorizontalLineFaultsAtTheCrossingPointAfterAbe) {
 struct LineCountCase {
     const char* text;
     int n;
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
 };
 
 class LineCountTest : public ::testing::TestWithParam<LineCountCase> {};
@@ -126,7 +126,7 @@ struct LineRefusalCase {
     const char* name;
     bool accepted;
     PointFields fields;
-    FitMessage refusal;
+    Message refusal;
 };
 
 class LineRefusalTest : public ::testing::TestWithParam<LineRefusalCase> {};

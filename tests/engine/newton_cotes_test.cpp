@@ -24,7 +24,7 @@ PanelFields PlainPanel(int k, std::string lower, std::string upper, std::string 
     return {{k, {std::move(lower), "", std::move(upper), ""}, std::move(parameters)}, std::move(n)};
 }
 
-const IntegrationMessage& FieldsWrong(CompositeRule rule) {
+const Message& FieldsWrong(CompositeRule rule) {
     return rule == CompositeRule::Trapezoid ? kTrapezoidFieldsWrong : kSimpsonFieldsWrong;
 }
 
@@ -240,8 +240,9 @@ struct LargestCountCase {
 
 class LargestCountTest : public ::testing::TestWithParam<LargestCountCase> {};
 
-// n = 2³¹ − 1 is a count the field takes: its n + 1 nodes are counted without overflow, in the
-// domain rule (integrands 2, 4, 5) and in the sum, and the progress stays within 0 … 1.
+// n = 2³¹ − 1 is a count the field takes (Simpson, which needs an even n, takes 2³¹ − 2): its
+// n + 1 nodes are counted without overflow, in the domain rule (integrands 2, 4, 5) and in the
+// sum, and the progress stays within 0 … 1.
 TEST_P(LargestCountTest, CountsItsNodesWithoutOverflow) {
     std::vector<double> progress;
     const CompositeRun run =
@@ -260,13 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LargestCountCase{"TrapezoidSum", CompositeRule::Trapezoid,
                                        PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
                       LargestCountCase{"SimpsonSum", CompositeRule::Simpson,
-                                       PiPanel(1, {"0", "1", "1", "1"}, "2147483647")},
+                                       PiPanel(1, {"0", "1", "1", "1"}, "2147483646")},
                       LargestCountCase{"TrapezoidDomainRule", CompositeRule::Trapezoid,
                                        PlainPanel(4, "1", "2", "2147483647")},
                       LargestCountCase{"SimpsonDomainRule", CompositeRule::Simpson,
-                                       PiPanel(5, {"0", "1", "1", "2"}, "2147483647")},
+                                       PiPanel(5, {"0", "1", "1", "2"}, "2147483646")},
                       LargestCountCase{"PlainSum", CompositeRule::Simpson,
-                                       PlainPanel(3, "0", "1", "2147483647", {"1", "1", "1"})}),
+                                       PlainPanel(3, "0", "1", "2147483646", {"1", "1", "1"})}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace

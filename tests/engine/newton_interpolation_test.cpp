@@ -72,9 +72,9 @@ TEST(RunNewton, UnacceptableCountDoesNothing) {
 
 TEST(RunNewton, RefusalsOfThePoints) {
     EXPECT_EQ(RunNewton("2", PointFields{{"0", ""}, {"1", "3"}}).messages,
-              std::vector<FitMessage>{kWrongEntry});
+              std::vector<Message>{kWrongEntry});
     EXPECT_EQ(RunNewton("2", PointFields{{"0", "0,"}, {"1", "3"}}).messages,
-              std::vector<FitMessage>{kRepeatedAbscissa});
+              std::vector<Message>{kRepeatedAbscissa});
 }
 
 struct AddCase {

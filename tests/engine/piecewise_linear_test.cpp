@@ -46,7 +46,7 @@ struct PiecewiseRefusal {
     const char* name;
     const char* count;
     PointFields fields;
-    std::vector<FitMessage> messages;
+    std::vector<Message> messages;
 };
 
 class RunPiecewiseRefusalTest : public ::testing::TestWithParam<PiecewiseRefusal> {};
@@ -73,7 +73,7 @@ struct PiecewiseEvaluation {
     const char* name;
     const char* x;
     std::optional<std::string> value;
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
 };
 
 class EvaluatePiecewiseTest : public ::testing::TestWithParam<PiecewiseEvaluation> {};

@@ -10,7 +10,7 @@
 
 namespace {
 
-using nm::EigenMessage;
+using nm::Message;
 using nm::PowerPanel;
 using nm::TextColumn;
 using nm::TextGrid;
@@ -74,7 +74,7 @@ struct ValidationCase {
     std::string iterations;
     TextGrid a;
     TextColumn x;
-    std::optional<EigenMessage> message;
+    std::optional<Message> message;
 };
 class PowerValidationTest : public testing::TestWithParam<ValidationCase> {};
 TEST_P(PowerValidationTest, RefusesWhatTheTextsCannotRun) {

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusalCase {
     const char* name;
     RecursiveFields fields;
-    IntegrationMessage message;
+    Message message;
 };
 
 class RecursiveRefusalTest : public ::testing::TestWithParam<RefusalCase> {};

@@ -149,7 +149,7 @@ TEST(Romberg, AnUnreadableParameterEndsTheBuildWithItsMessage) {
 struct RefusalCase {
     const char* name;
     RombergFields fields;
-    IntegrationMessage message;
+    Message message;
 };
 
 class RombergRefusalTest : public ::testing::TestWithParam<RefusalCase> {};

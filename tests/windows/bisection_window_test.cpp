@@ -86,14 +86,6 @@ class BisectionWindowTest : public QObject, private RootWindowDriver {
                                                          << "1,41421318054199"
                                                          << "1,41421318054199"
                                                          << "1,41421508789062";
-        QTest::newRow("limit zero stops after one") << x2m2 << "0"
-                                                    << "2"
-                                                    << "0"
-                                                    << "0,001" << kConverges << "1"
-                                                    << "1"
-                                                    << "1"
-                                                    << "1"
-                                                    << "2";
         QTest::newRow("reversed interval") << x2m2 << "2"
                                            << "0"
                                            << "100"

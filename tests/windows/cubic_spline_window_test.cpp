@@ -54,7 +54,7 @@ class CubicSplineWindowTest : public QObject {
         messages_ = std::make_unique<MessageRecorder>();
         EnsureWindowSet();
         QVERIFY(Form30);
-        QCOMPARE(ProgramWindow("Form30"), static_cast<QWidget*>(Form30));
+        QCOMPARE(TopLevelWindow("Form30"), static_cast<QWidget*>(Form30));
         QCOMPARE(Form30->windowTitle(), QStringLiteral("Κυβικές splines"));
     }
 
@@ -192,7 +192,7 @@ class CubicSplineWindowTest : public QObject {
     void splinesMenuOpensTheWindow() {
         Form30->hide();
         Form28->show();
-        Form28->Image9Click();
+        ClickPicture(Form28, "Image9");
         QVERIFY(Form30->isVisible());
         QVERIFY(!Form28->isVisible());
     }
@@ -211,12 +211,12 @@ class CubicSplineWindowTest : public QObject {
         QCOMPARE(Child<QAction>(Form30, "N5")->text(), QStringLiteral("Έξοδος"));
         QCOMPARE(Form30->N2->shortcut(), QKeySequence(Qt::Key_F5));
         chapter->trigger();
-        QWidget* interpolation = ProgramWindow("Form17");
+        QWidget* interpolation = TopLevelWindow("Form17");
         QVERIFY(!Form30->isVisible() && interpolation->isVisible());
         QCOMPARE(interpolation->windowTitle(), QStringLiteral("Παρεμβολή"));
         interpolation->hide();
 
-        QWidget* viewer = ProgramWindow("Form26");
+        QWidget* viewer = TopLevelWindow("Form26");
         auto* page = Child<QLineEdit>(viewer, "Edit1");
         Child<QAction>(Form30, "N7")->trigger();
         QCOMPARE(page->text(), QStringLiteral("description_of_piecewise_cubic_interpolation.htm"));

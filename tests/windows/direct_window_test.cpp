@@ -117,9 +117,9 @@ class DirectWindowTest : public QObject {
         QCOMPARE(Form20->windowTitle(), QStringLiteral("Ανάλυση LU"));
         QCOMPARE(Form31->windowTitle(), QStringLiteral("Εφαρμογή Pivoting"));
         QCOMPARE(Form32->windowTitle(), kAttention);
-        QCOMPARE(ProgramWindow("Form20"), static_cast<QWidget*>(Form20));
-        QCOMPARE(ProgramWindow("Form31"), static_cast<QWidget*>(Form31));
-        QCOMPARE(ProgramWindow("Form32"), static_cast<QWidget*>(Form32));
+        QCOMPARE(TopLevelWindow("Form20"), static_cast<QWidget*>(Form20));
+        QCOMPARE(TopLevelWindow("Form31"), static_cast<QWidget*>(Form31));
+        QCOMPARE(TopLevelWindow("Form32"), static_cast<QWidget*>(Form32));
         QVERIFY(Form20->Edit3->isHidden());
         QVERIFY(Form20->StringGrid7->isHidden());
         QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
@@ -799,7 +799,7 @@ class DirectWindowTest : public QObject {
         Form32->BitBtn1->click();
         if (!method.isEmpty())
             Child<QRadioButton>(Form20, method.toLatin1().constData())->click();
-        QWidget* viewer = ProgramWindow("Form26");
+        QWidget* viewer = TopLevelWindow("Form26");
         QVERIFY(viewer);
         auto* page = Child<QLineEdit>(viewer, "Edit1");
         QCOMPARE(Form20->N9->shortcut(), QKeySequence(Qt::Key_F1));
@@ -819,7 +819,7 @@ class DirectWindowTest : public QObject {
         Form20->N3->trigger();
         QVERIFY(!Form20->isVisible());
         QVERIFY(!Form32->isVisible());
-        QWidget* menu = ProgramWindow("ASKHSEIS");
+        QWidget* menu = TopLevelWindow("ASKHSEIS");
         QVERIFY(menu->isVisible());
         menu->hide();
     }

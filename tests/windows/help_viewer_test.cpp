@@ -138,7 +138,7 @@ class HelpViewerTest : public QObject {
     }
 
     void bisectionHelpKeysChooseTheirPages() {
-        QWidget* bisection = nm::ProgramWindow("Form3");
+        QWidget* bisection = TopLevelWindow("Form3");
         if (!bisection)
             QSKIP("the bisection window is not part of this build yet");
         bisection->show();
@@ -382,7 +382,7 @@ class HelpViewerTest : public QObject {
     }
 
     void aboutCommandOpensOverTheMethodWindow() {
-        QWidget* bisection = nm::ProgramWindow("Form3");
+        QWidget* bisection = TopLevelWindow("Form3");
         if (!bisection)
             QSKIP("the bisection window is not part of this build yet");
         bisection->show();

@@ -99,7 +99,7 @@ class InversePowerWindowTest : public QObject {
     void initTestCase() {
         EnsureWindowSet();
         QVERIFY(Form23);
-        QCOMPARE(ProgramWindow("Form23"), static_cast<QWidget*>(Form23));
+        QCOMPARE(TopLevelWindow("Form23"), static_cast<QWidget*>(Form23));
         QCOMPARE(Form23->windowTitle(), QStringLiteral("Αντίστροφη μέθοδος δύναμης"));
         QVERIFY(Form23->Edit3->isHidden());
     }
@@ -420,7 +420,7 @@ class InversePowerWindowTest : public QObject {
         QCOMPARE(Form23->Edit4->text(), QString());
         QCOMPARE(Form23->StringGrid1->Text(1, 1), QString());
         QVERIFY(Form23->Button2->isEnabled());
-        ProgramWindow("Form21")->hide();
+        TopLevelWindow("Form21")->hide();
     }
 };
 

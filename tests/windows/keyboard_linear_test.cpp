@@ -37,7 +37,7 @@ class KeyboardLinearTest : public QObject {
         QFETCH(QString, window);
         QFETCH(QStringList, solution);
         MessageRecorder messages;
-        QWidget* w = nm::ProgramWindow(window.toLatin1().constData());
+        QWidget* w = TopLevelWindow(window);
         QVERIFY(w);
         KeyboardDriver keys(w);
         QVERIFY(keys.TabTo("Edit1"));

@@ -23,7 +23,7 @@
 namespace {
 
 QWidget* Window(const char* name) {
-    return nm::ProgramWindow(name);
+    return TopLevelWindow(name);
 }
 
 template <class T = QWidget> T* Control(const char* window, const char* name) {

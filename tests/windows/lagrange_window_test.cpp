@@ -71,7 +71,7 @@ class LagrangeWindowTest : public QObject {
         messages_ = std::make_unique<MessageRecorder>();
         EnsureWindowSet();
         QVERIFY(Form18 && Form36);
-        QCOMPARE(ProgramWindow("Form18"), static_cast<QWidget*>(Form18));
+        QCOMPARE(TopLevelWindow("Form18"), static_cast<QWidget*>(Form18));
         QVERIFY(!Form36->isVisible());
     }
 
@@ -360,7 +360,7 @@ class LagrangeWindowTest : public QObject {
     void activationDisablesTheGraphCommand() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
         QVERIFY(Form18->N12->isEnabled());
-        QWidget* menu = ProgramWindow("ASKHSEIS");
+        QWidget* menu = TopLevelWindow("ASKHSEIS");
         menu->show();
         ActivateForm(menu);
         ActivateForm(Form18);
@@ -371,7 +371,7 @@ class LagrangeWindowTest : public QObject {
     void chapterMenuOpensTheWindow() {
         Form18->hide();
         Form17->show();
-        Form17->Image8Click();
+        ClickPicture(Form17, "Image8");
         QVERIFY(Form18->isVisible());
         QVERIFY(!Form17->isVisible());
     }
@@ -382,7 +382,7 @@ class LagrangeWindowTest : public QObject {
         QCOMPARE(Form18->N12->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(Child<QAction>(Form18, "N5")->text(), QStringLiteral("   Έξοδος"));
         QCOMPARE(Child<QAction>(Form18, "N10")->text(), QStringLiteral("Σχετικά με..."));
-        QWidget* viewer = ProgramWindow("Form26");
+        QWidget* viewer = TopLevelWindow("Form26");
         auto* page = Child<QLineEdit>(viewer, "Edit1");
         Child<QAction>(Form18, "N7")->trigger();
         QCOMPARE(page->text(),

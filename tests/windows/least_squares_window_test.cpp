@@ -66,7 +66,7 @@ class LeastSquaresWindowTest : public QObject {
         messages_ = std::make_unique<MessageRecorder>();
         EnsureWindowSet();
         QVERIFY(Form16 && Form34);
-        QCOMPARE(ProgramWindow("Form16"), static_cast<QWidget*>(Form16));
+        QCOMPARE(TopLevelWindow("Form16"), static_cast<QWidget*>(Form16));
     }
 
     void cleanupTestCase() {
@@ -329,7 +329,7 @@ class LeastSquaresWindowTest : public QObject {
     void activationDisablesTheGraphCommand() {
         Run({"1", "2", "3"}, {"3", "5", "7"});
         QVERIFY(Form16->N2->isEnabled());
-        QWidget* menu = ProgramWindow("ASKHSEIS");
+        QWidget* menu = TopLevelWindow("ASKHSEIS");
         menu->show();
         ActivateForm(menu);
         ActivateForm(Form16);
@@ -346,7 +346,7 @@ class LeastSquaresWindowTest : public QObject {
         QCOMPARE(Form16->N2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         back->trigger();
         QVERIFY(!Form16->isVisible());
-        QWidget* menu = ProgramWindow("ASKHSEIS");
+        QWidget* menu = TopLevelWindow("ASKHSEIS");
         QVERIFY(menu->isVisible());
         menu->hide();
 
@@ -360,7 +360,7 @@ class LeastSquaresWindowTest : public QObject {
     void mainMenuOpensTheWindow() {
         Form16->hide();
         ASKHSEIS->show();
-        ASKHSEIS->Image4Click();
+        ClickPicture(ASKHSEIS, "Image4");
         QVERIFY(Form16->isVisible());
         QVERIFY(!ASKHSEIS->isVisible());
     }
@@ -372,7 +372,7 @@ class LeastSquaresWindowTest : public QObject {
     }
 
     void helpPages() {
-        QWidget* viewer = ProgramWindow("Form26");
+        QWidget* viewer = TopLevelWindow("Form26");
         auto* page = Child<QLineEdit>(viewer, "Edit1");
         auto* method = Child<QAction>(Form16, "N6");
         auto* usage = Child<QAction>(Form16, "N7");

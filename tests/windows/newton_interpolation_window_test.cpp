@@ -90,7 +90,7 @@ class NewtonInterpolationWindowTest : public QObject {
         messages_ = std::make_unique<MessageRecorder>();
         EnsureWindowSet();
         QVERIFY(Form19 && Form37);
-        QCOMPARE(ProgramWindow("Form19"), static_cast<QWidget*>(Form19));
+        QCOMPARE(TopLevelWindow("Form19"), static_cast<QWidget*>(Form19));
         QVERIFY(!Form37->isVisible());
     }
 
@@ -374,7 +374,7 @@ class NewtonInterpolationWindowTest : public QObject {
     void activationDisablesTheGraphCommand() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
         QVERIFY(Form19->N13->isEnabled());
-        QWidget* menu = ProgramWindow("ASKHSEIS");
+        QWidget* menu = TopLevelWindow("ASKHSEIS");
         menu->show();
         ActivateForm(menu);
         ActivateForm(Form19);
@@ -385,7 +385,7 @@ class NewtonInterpolationWindowTest : public QObject {
     void chapterMenuOpensTheWindow() {
         Form19->hide();
         Form17->show();
-        Form17->Image10Click();
+        ClickPicture(Form17, "Image10");
         QVERIFY(Form19->isVisible());
         QVERIFY(!Form17->isVisible());
     }
@@ -396,7 +396,7 @@ class NewtonInterpolationWindowTest : public QObject {
         QCOMPARE(Form19->N13->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(Child<QAction>(Form19, "N7")->text(), QStringLiteral("  Έξοδος"));
         QCOMPARE(Child<QAction>(Form19, "N12")->text(), QStringLiteral("Σχετικά με..."));
-        QWidget* viewer = ProgramWindow("Form26");
+        QWidget* viewer = TopLevelWindow("Form26");
         auto* page = Child<QLineEdit>(viewer, "Edit1");
         Child<QAction>(Form19, "N9")->trigger();
         QCOMPARE(page->text(),

@@ -66,7 +66,7 @@ class PiecewiseLinearWindowTest : public QObject {
         messages_ = std::make_unique<MessageRecorder>();
         EnsureWindowSet();
         QVERIFY(Form29 && Form38);
-        QCOMPARE(ProgramWindow("Form29"), static_cast<QWidget*>(Form29));
+        QCOMPARE(TopLevelWindow("Form29"), static_cast<QWidget*>(Form29));
         QVERIFY(!Form38->isVisible());
     }
 
@@ -299,7 +299,7 @@ class PiecewiseLinearWindowTest : public QObject {
     void splinesMenuOpensTheWindow() {
         Form29->hide();
         Form28->show();
-        Form28->Image7Click();
+        ClickPicture(Form28, "Image7");
         QVERIFY(Form29->isVisible());
         QVERIFY(!Form28->isVisible());
     }
@@ -320,11 +320,11 @@ class PiecewiseLinearWindowTest : public QObject {
         QCOMPARE(Child<QAction>(Form29, "N5")->text(), QStringLiteral("  Έξοδος"));
         QCOMPARE(Form29->N2->shortcut(), QKeySequence(Qt::Key_F5));
         chapter->trigger();
-        QWidget* interpolation = ProgramWindow("Form17");
+        QWidget* interpolation = TopLevelWindow("Form17");
         QVERIFY(!Form29->isVisible() && interpolation->isVisible());
         interpolation->hide();
 
-        QWidget* viewer = ProgramWindow("Form26");
+        QWidget* viewer = TopLevelWindow("Form26");
         auto* page = Child<QLineEdit>(viewer, "Edit1");
         Child<QAction>(Form29, "N7")->trigger();
         QCOMPARE(page->text(), QStringLiteral("description_of_piecewise_linear_interpolation.htm"));

@@ -157,7 +157,7 @@ ShiftedPanel ShiftedPanelTexts() {
 // What a press on the texts themselves reports: the box due, or the fault's report.
 template <class P, class Press> QString Outcome(P& panel, Press press) {
     try {
-        const std::optional<EigenMessage> message = press(panel);
+        const std::optional<Message> message = press(panel);
         return message ? QString::fromUtf8(message->text) : QString();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what()) + QLatin1Char('.');
@@ -191,7 +191,7 @@ class PowerWindowTest : public QObject {
         recorder_ = std::make_unique<MessageRecorder>();
         Form22->hide();
         Form21->show();
-        Form21->Image8Click();
+        ClickPicture(Form21, "Image8");
         QVERIFY(Form22->isVisible());
     }
     void cleanup() {
@@ -407,16 +407,29 @@ class PowerWindowTest : public QObject {
         }
     }
 
-    // A component below 0,0001 is shown in exponent form, which the next step refuses.
-    void aComponentInExponentFormRefusesTheNextStep() {
-        Prepare(TForm22::Basic, {{"1", "0"}, {"0", "0,00001"}}, QStringLiteral("3"), true);
+    // A component below 0,0001 is shown in exponent form; the next step reads it back as the
+    // program wrote it and goes on exactly as a direct run of the same settings. A student's own
+    // exponent form is still refused.
+    void aComponentInExponentFormIsReadBack() {
+        const Rows a{{"1", "0"}, {"0", "0,00001"}};
+        Prepare(TForm22::Basic, a, QStringLiteral("3"), false);
+        Press(TForm22::Basic);
+        const QStringList direct = GridColumn(Grid("StringGrid2"));
+        const QString directEstimate = Field("Edit2")->text();
+        QCOMPARE(direct, (QStringList{"1", "1E-15"}));
+
+        Prepare(TForm22::Basic, a, QStringLiteral("3"), true);
         Press(TForm22::Basic);
         QCOMPARE(GridColumn(Grid("StringGrid2")), (QStringList{"1", "1E-5"}));
         MessageRecorder& messages = Messages();
+        Press(TForm22::Basic, 2);
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(GridColumn(Grid("StringGrid2")), direct);
+        QCOMPARE(Field("Edit2")->text(), directEstimate);
+
+        Prepare(TForm22::Basic, a, QStringLiteral("3"), true, {"1", "1E-5"});
         Press(TForm22::Basic);
         QCOMPARE(messages.Texts(), QStringList{kWrongInputText});
-        QCOMPARE(GridColumn(Grid("StringGrid2")), (QStringList{"1", "1E-5"}));
-        QCOMPARE(Button("Button2")->text(), QStringLiteral("1/3 Επόμενο -->"));
     }
 
     void aZeroEstimateIsReportedAsAnInvalidOperation() {

@@ -79,7 +79,7 @@ class RecursiveTrapezoidWindowTest : public QObject {
     void initTestCase() {
         EnsureWindowSet();
         QVERIFY(Form40);
-        QCOMPARE(ProgramWindow("Form40"), static_cast<QWidget*>(Form40));
+        QCOMPARE(TopLevelWindow("Form40"), static_cast<QWidget*>(Form40));
     }
 
     // Every test reaches the window as a student does, from the chapter menu; the activation
@@ -88,14 +88,14 @@ class RecursiveTrapezoidWindowTest : public QObject {
         Form24->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form24));
         Activate(Form24);
-        Form24->Image14Click();
+        ClickPicture(Form24, "Image14");
         QVERIFY(QTest::qWaitForWindowExposed(Form40));
         Activate(Form40);
         ChooseIntegrand(1);
     }
     void cleanup() {
         for (const char* name : {"Form40", "Form24", "ASKHSEIS", "Form26"})
-            if (QWidget* window = ProgramWindow(name))
+            if (QWidget* window = TopLevelWindow(name))
                 window->hide();
     }
 
@@ -314,7 +314,7 @@ class RecursiveTrapezoidWindowTest : public QObject {
     void theChapterMenuOpensThisWindow() {
         Form40->hide();
         Form24->show();
-        Form24->Image14Click();
+        ClickPicture(Form24, "Image14");
         QVERIFY(Form40->isVisible());
         QVERIFY(Form24->isHidden());
     }

@@ -71,7 +71,7 @@ class RichardsonWindowTest : public QObject {
     void initTestCase() {
         EnsureWindowSet();
         QVERIFY(Form41);
-        QCOMPARE(ProgramWindow("Form41"), static_cast<QWidget*>(Form41));
+        QCOMPARE(TopLevelWindow("Form41"), static_cast<QWidget*>(Form41));
     }
 
     // Every test starts from function 1 just chosen again: fields empty, button on.
@@ -82,7 +82,7 @@ class RichardsonWindowTest : public QObject {
     }
     void cleanup() {
         for (const char* name : {"Form41", "ASKHSEIS", "Form26"})
-            if (QWidget* window = ProgramWindow(name))
+            if (QWidget* window = TopLevelWindow(name))
                 window->hide();
     }
 
@@ -258,7 +258,7 @@ class RichardsonWindowTest : public QObject {
         Item("N8")->trigger();
         QVERIFY(Form41->isHidden());
         QVERIFY(ASKHSEIS->isVisible());
-        ASKHSEIS->Image10Click();
+        ClickPicture(ASKHSEIS, "Image10");
         QVERIFY(Form41->isVisible());
         QCOMPARE(Field("Edit1")->text(), QStringLiteral("2"));
         QCOMPARE(Grid()->Cell(1, 1), first);

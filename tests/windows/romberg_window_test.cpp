@@ -81,7 +81,7 @@ class RombergWindowTest : public QObject {
     void initTestCase() {
         EnsureWindowSet();
         QVERIFY(Form39);
-        QCOMPARE(ProgramWindow("Form39"), static_cast<QWidget*>(Form39));
+        QCOMPARE(TopLevelWindow("Form39"), static_cast<QWidget*>(Form39));
     }
 
     // Every test starts from the window as a return to the chapter menu leaves it, integrand 1.
@@ -93,7 +93,7 @@ class RombergWindowTest : public QObject {
     }
     void cleanup() {
         for (const char* name : {"Form39", "Form24", "ASKHSEIS", "Form26"})
-            if (QWidget* window = ProgramWindow(name))
+            if (QWidget* window = TopLevelWindow(name))
                 window->hide();
     }
 
@@ -416,7 +416,7 @@ class RombergWindowTest : public QObject {
         TypeStopping(QStringLiteral("3"), QStringLiteral("0,1"));
         Item(item.toLatin1().constData())->trigger();
         QVERIFY(Form39->isHidden());
-        QVERIFY(ProgramWindow(target.toLatin1().constData())->isVisible());
+        QVERIFY(TopLevelWindow(target)->isVisible());
         for (const char* name : {"Edit1", "Edit5", "Edit6", "Edit7"})
             QCOMPARE(Field(name)->text(), QString());
         // The integrand stays chosen, with its parameter field on show.
@@ -427,7 +427,7 @@ class RombergWindowTest : public QObject {
     void theChapterMenuOpensThisWindow() {
         Form39->hide();
         Form24->show();
-        Form24->Image13Click();
+        ClickPicture(Form24, "Image13");
         QVERIFY(Form39->isVisible());
         QVERIFY(Form24->isHidden());
     }

@@ -287,6 +287,34 @@ class RootWindowTest : public QObject {
         QCOMPARE(d.Text("Edit8"), QString());
     }
 
+    // A limit below one would run one iteration and call it convergence: refused like an empty
+    // field, before anything is shown.
+    void limitBelowOneRefused_data() {
+        AddWindowColumn();
+        QTest::addColumn<QString>("limit");
+        for (const WindowRow& row : kWindows) {
+            const QString w = QString::fromLatin1(row.name);
+            for (const char* limit : {"0", "-0", "-3", "-2147483648"})
+                QTest::newRow(qPrintable(w + QLatin1Char(' ') + QLatin1String(limit)))
+                    << w << QString::fromLatin1(limit);
+        }
+    }
+    void limitBelowOneRefused() {
+        const WindowRow& row = Begin();
+        const RootWindowDriver d(row.name);
+        QFETCH(QString, limit);
+        MessageRecorder messages;
+        d.TypeSettings(row.first, Second(row), limit, "0,001");
+        d.Radio(d.DirectRadioName())->click();
+        d.Button("Button1")->click();
+        QCOMPARE(messages.Texts(), QStringList{kRefused});
+        CompareMessage(messages.messages[0], kRefused, QStringLiteral("Προσοχή!"),
+                       nm::MessageIcon::Error);
+        QVERIFY(!d.Button("Button3")->isEnabled());
+        QVERIFY(d.Button("Button1")->isEnabled());
+        QCOMPARE(d.Text("Edit8"), QString());
+    }
+
     // The confirmation passes the character check, switches the buttons, then converts.
     void pointAsSeparatorStopsTheConfirmationHalfway_data() { AddWindowRows(); }
     void pointAsSeparatorStopsTheConfirmationHalfway() {

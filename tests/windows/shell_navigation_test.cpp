@@ -13,6 +13,7 @@
 #include "app/main_menu.h"
 #include "app/splash_window.h"
 #include "app/window_set.h"
+#include "app/window_table.h"
 #include "common/panel_colours.h"
 #include "common/picture_label.h"
 #include "common/window_lookup.h"
@@ -27,7 +28,7 @@ using namespace nm;
 namespace {
 
 QWidget* Window(const QString& name) {
-    return nm::ProgramWindow(name.toLatin1().constData());
+    return TopLevelWindow(name);
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -431,14 +432,14 @@ class ShellNavigationTest : public QObject {
         nm::PictureLabel* face = Picture(Form2, QStringLiteral("Image11Picture"));
         const QString normal = face->Picture();
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(Form2->Image11, &enter);
+        QApplication::sendEvent(Picture(Form2, QStringLiteral("Image11")), &enter);
         QVERIFY(face->Picture() != normal);
         QVERIFY(!face->pixmap().isNull());
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(Form2->Image11, &leave);
+        QApplication::sendEvent(Picture(Form2, QStringLiteral("Image11")), &leave);
         QCOMPARE(face->Picture(), normal);
         // Leaving the menu through a button does not leave that button lit.
-        QApplication::sendEvent(Form2->Image11, &enter);
+        QApplication::sendEvent(Picture(Form2, QStringLiteral("Image11")), &enter);
         Form2->hide();
         QCOMPARE(face->Picture(), normal);
     }
@@ -599,12 +600,30 @@ class ShellNavigationTest : public QObject {
         QCOMPARE(field->text(), QString());
     }
 
+    // The window table and the windows agree: each row's instance carries the row's name, and
+    // each menu entry's picture is a button of that menu.
+    void everyRowIsItsWindow_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < WindowTable().size(); ++i)
+            QTest::newRow(WindowTable()[i].name) << static_cast<int>(i);
+    }
+    void everyRowIsItsWindow() {
+        QFETCH(int, row);
+        const WindowRow& r = WindowTable()[static_cast<std::size_t>(row)];
+        QWidget* window = r.instance();
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), QString::fromLatin1(r.name));
+        QCOMPARE(TopLevelWindow(QString::fromLatin1(r.name)), window);
+        for (const MenuEntry& entry : r.openedBy)
+            QVERIFY2(Picture(MenuRow(entry.menu).instance(), QString::fromLatin1(entry.button)),
+                     entry.button);
+    }
+
     void closeBoxOfAMethodWindowTerminates_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"Form3", "Form4", "Form6", "Form7", "Form12", "Form13", "Form16",
-                                 "Form18", "Form19", "Form20", "Form22", "Form23", "Form25",
-                                 "Form29", "Form30", "Form39", "Form40", "Form41"})
-            QTest::newRow(name) << name;
+        for (const WindowRow& row : WindowTable())
+            if (row.kind == WindowKind::Method)
+                QTest::newRow(row.name) << QString::fromLatin1(row.name);
     }
 
     void closeBoxOfAMethodWindowTerminates() {

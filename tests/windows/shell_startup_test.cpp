@@ -44,7 +44,7 @@ class CreationRecorder : public QObject {
         if (event->type() == QEvent::Create && widget)
             widgets << QPointer<QWidget>(widget);
         if (event->type() == QEvent::Paint && widget && createdBeforePaint < 0 &&
-            widget->window() == nm::ProgramWindow("Form1"))
+            widget->window() == TopLevelWindow("Form1"))
             createdBeforePaint = widgets.size();
         return false;
     }
@@ -90,7 +90,7 @@ class ShellStartupTest : public QObject {
         }
         QStringList expected;
         for (const QString& name : kCreationOrder)
-            if (nm::ProgramWindow(name.toLatin1().constData()))
+            if (TopLevelWindow(name))
                 expected << name;
         expected.insert(1, QStringLiteral("(splash painted)"));
         QCOMPARE(created, expected);
@@ -98,8 +98,8 @@ class ShellStartupTest : public QObject {
         for (const char* name : {"Form1", "ASKHSEIS", "Form2", "Form11", "Form17", "Form21",
                                  "Form24", "Form28", "Form26", "Form27"})
             QVERIFY2(expected.contains(QLatin1String(name)), name);
-        QCOMPARE(qobject_cast<QWidget*>(Form1), nm::ProgramWindow("Form1"));
-        QCOMPARE(qobject_cast<QWidget*>(ASKHSEIS), nm::ProgramWindow("ASKHSEIS"));
+        QCOMPARE(qobject_cast<QWidget*>(Form1), TopLevelWindow("Form1"));
+        QCOMPARE(qobject_cast<QWidget*>(ASKHSEIS), TopLevelWindow("ASKHSEIS"));
     }
 
     void onlyTheSplashIsVisibleAfterCreation() {

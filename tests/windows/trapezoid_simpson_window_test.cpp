@@ -97,20 +97,20 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QVERIFY(Form25);
         QVERIFY(Form35);
         QVERIFY(Form35->isHidden());
-        QCOMPARE(ProgramWindow("Form25"), static_cast<QWidget*>(Form25));
+        QCOMPARE(TopLevelWindow("Form25"), static_cast<QWidget*>(Form25));
         QVERIFY(!Form25->N14->isEnabled());
     }
 
     // Every test starts from the window opened on the trapezoid part, both integrands 1.
     void init() {
         Form24->show();
-        Form24->Image10Click();
+        ClickPicture(Form24, "Image10");
         Choose(TForm25::Trapezoid, 1);
         Choose(TForm25::Simpson, 1);
     }
     void cleanup() {
         for (const char* name : {"Form25", "Form24", "ASKHSEIS", "Form26"})
-            if (QWidget* window = ProgramWindow(name))
+            if (QWidget* window = TopLevelWindow(name))
                 window->hide();
     }
 
@@ -129,7 +129,7 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QFETCH(QString, usage);
         Form25->hide();
         Form24->show();
-        simpson ? Form24->Image12Click() : Form24->Image10Click();
+        simpson ? ClickPicture(Form24, "Image12") : ClickPicture(Form24, "Image10");
         QVERIFY(Form25->isVisible());
         QCOMPARE(IsActive("GroupBox1"), !simpson);
         QCOMPARE(IsActive("GroupBox2"), simpson);

@@ -3,7 +3,6 @@
 #include "direct/engine/direct_methods.h"
 
 #include <cmath>
-#include <cstring>
 #include <exception>
 
 #include "common/engine/checked_math.h"
@@ -11,11 +10,6 @@
 #include "direct/engine/direct_cells.h"
 
 namespace nm {
-
-bool operator==(const DirectMessage& x, const DirectMessage& y) {
-    return std::strcmp(x.text, y.text) == 0 && std::strcmp(x.title, y.title) == 0 &&
-           x.icon == y.icon;
-}
 
 TextGrid IdentityGrid(int n) {
     TextGrid grid = EmptyGrid(n);
@@ -285,7 +279,7 @@ PressOutcome DirectPress(FactorRun& run, DirectGrids& g) {
     return press;
 }
 
-std::optional<DirectMessage> UnfinishedRunRefusal(const FactorRun& run) {
+std::optional<Message> UnfinishedRunRefusal(const FactorRun& run) {
     if (run.completed && !run.faultMet)
         return std::nullopt;
     if (run.zeroPivotMet && !run.faultMet)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/engine/message_icon.h"
+#include "common/engine/message.h"
 #include "common/engine/text_grid.h"
 
 namespace nm {
@@ -35,57 +35,49 @@ DirectGrids SizedGrids(int n);
 
 enum class DirectMethod { Gauss, Doolittle, Cholesky, Tridiagonal };
 
-// A message box the window shows: text, title and icon, one OK button.
-struct DirectMessage {
-    const char* text;
-    const char* title;
-    MessageIcon icon;
-};
-bool operator==(const DirectMessage& x, const DirectMessage& y);
-
 inline constexpr const char* kErrorTitle = "Σφάλμα";
 inline constexpr const char* kAttentionTitle = "Προσοχή";
 
 // Size step.
-inline constexpr DirectMessage kSizeRefused{"Μη αποδεκτές τιμές.", kErrorTitle, MessageIcon::Error};
-inline constexpr DirectMessage kSizeOutOfRange{
+inline constexpr Message kSizeRefused{"Μη αποδεκτές τιμές.", kErrorTitle, MessageIcon::Error};
+inline constexpr Message kSizeOutOfRange{
     "Μη αποδεκτές τιμές.\nΟι δεκτές τιμές είναι μεταξύ 2 και 8.", kErrorTitle, MessageIcon::Error};
 // A run with an incomplete matrix, or a solution with an incomplete right-hand side.
-inline constexpr DirectMessage kWrongData{"Εσφαλμένη εισαγωγή δεδομένων.", kErrorTitle,
-                                          MessageIcon::Error};
-inline constexpr DirectMessage kChooseMethod{"Επιλέξτε μέθοδο επίλυσης.", kErrorTitle,
-                                             MessageIcon::Error};
+inline constexpr Message kWrongData{"Εσφαλμένη εισαγωγή δεδομένων.", kErrorTitle,
+                                    MessageIcon::Error};
+inline constexpr Message kChooseMethod{"Επιλέξτε μέθοδο επίλυσης.", kErrorTitle,
+                                       MessageIcon::Error};
 // Doolittle, Cholesky or the tridiagonal method chosen after pivoting was applied.
-inline constexpr DirectMessage kGaussRequired{"Πρέπει να επιλέξετε τη μέθοδο του Gauss.",
-                                              kAttentionTitle, MessageIcon::Error};
-inline constexpr DirectMessage kGaussZeroPivot{"Αδύνατος υπολογισμός του U.\nΔιαίρεση με το μηδέν.",
-                                               kErrorTitle, MessageIcon::Error};
-inline constexpr DirectMessage kDoolittleFirstZeroDivisor{
+inline constexpr Message kGaussRequired{"Πρέπει να επιλέξετε τη μέθοδο του Gauss.", kAttentionTitle,
+                                        MessageIcon::Error};
+inline constexpr Message kGaussZeroPivot{"Αδύνατος υπολογισμός του U.\nΔιαίρεση με το μηδέν.",
+                                         kErrorTitle, MessageIcon::Error};
+inline constexpr Message kDoolittleFirstZeroDivisor{
     "Αδύνατος υπολογισμός του L1.\nΔιαίρεση με το μηδέν.", kErrorTitle, MessageIcon::Error};
-inline constexpr DirectMessage kDoolittleZeroDivisor{
-    "Αδύνατος υπολογισμός του L.\nΔιαίρεση με το μηδέν.", kErrorTitle, MessageIcon::Error};
-inline constexpr DirectMessage kCholeskyNotPositiveDefinite{
+inline constexpr Message kDoolittleZeroDivisor{"Αδύνατος υπολογισμός του L.\nΔιαίρεση με το μηδέν.",
+                                               kErrorTitle, MessageIcon::Error};
+inline constexpr Message kCholeskyNotPositiveDefinite{
     "Τερματισμός μεθόδου.\nΜη θετικά ορισμένος πίνακας.", kErrorTitle, MessageIcon::Error};
-inline constexpr DirectMessage kCholeskyZeroDivisor{"Τερματισμός μεθόδου.\nΔιαίρεση με το μηδέν.",
-                                                    kErrorTitle, MessageIcon::Error};
+inline constexpr Message kCholeskyZeroDivisor{"Τερματισμός μεθόδου.\nΔιαίρεση με το μηδέν.",
+                                              kErrorTitle, MessageIcon::Error};
 // After Gauss, Doolittle or Cholesky (six leading blanks) and after the tridiagonal run (none).
-inline constexpr DirectMessage kZeroDeterminant{
+inline constexpr Message kZeroDeterminant{
     "      Η ορίζουσα είναι '0'.\n\n- Ο αντίστροφος δεν ορίζεται.\n- Αδύνατη επίλυση "
     "συστήματος.",
     kAttentionTitle, MessageIcon::Warning};
-inline constexpr DirectMessage kTridiagonalZeroDeterminant{
+inline constexpr Message kTridiagonalZeroDeterminant{
     "Η ορίζουσα είναι '0'.\n\n- Ο αντίστροφος δεν ορίζεται.\n- Αδύνατη επίλυση συστήματος.",
     kAttentionTitle, MessageIcon::Warning};
-inline constexpr DirectMessage kInverseImpossible{"Αδύνατος υπολογισμός\nαντίστροφου πίνακα.",
-                                                  kErrorTitle, MessageIcon::Error};
+inline constexpr Message kInverseImpossible{"Αδύνατος υπολογισμός\nαντίστροφου πίνακα.",
+                                            kErrorTitle, MessageIcon::Error};
 // A solution that meets a zero diagonal in L or U (reachable after a run that stopped on a
 // failure, whose solve group stays enabled): without it the student would read the untouched
 // right-hand side as a solution.
-inline constexpr DirectMessage kSolveImpossible{
-    "Αδύνατη επίλυση συστήματος.\nΔιαίρεση με το μηδέν.", kErrorTitle, MessageIcon::Error};
+inline constexpr Message kSolveImpossible{"Αδύνατη επίλυση συστήματος.\nΔιαίρεση με το μηδέν.",
+                                          kErrorTitle, MessageIcon::Error};
 // A solve after a run that stopped on a fault or ended early: L and U are unfinished, and a
 // solution from them would be a wrong answer shown without a word.
-inline constexpr DirectMessage kSolveUnfinished{
+inline constexpr Message kSolveUnfinished{
     "Αδύνατη επίλυση συστήματος.\nΗ ανάλυση LU δεν ολοκληρώθηκε.", kErrorTitle, MessageIcon::Error};
 
 // The tridiagonal notice window: its caption and its four lines, in order.
@@ -109,7 +101,7 @@ inline constexpr int kMaximumSize = 8;
 // conversion does everywhere else.
 struct SizeCheck {
     int n = 0;
-    std::optional<DirectMessage> refusal;
+    std::optional<Message> refusal;
 };
 SizeCheck CheckSize(const std::string& text);
 
@@ -187,7 +179,7 @@ FactorRun PrepareRun(DirectMethod method, DirectGrids& g);
 // happened; it comes back here rather than as a throw because messages may have become due
 // before it.
 struct PressOutcome {
-    std::vector<DirectMessage> messages;
+    std::vector<Message> messages;
     bool zeroPivot = false;       // status "1"
     bool zeroDeterminant = false; // status "2"
     // The steps are done and the determinant was reached (it may still have been stopped by
@@ -213,7 +205,7 @@ PressOutcome DirectPress(FactorRun& run, DirectGrids& g);
 // The single steps, for a caller that drives them itself; k from 1. They throw faults, but for
 // the one case in `fault`.
 struct StepOutcome {
-    std::optional<DirectMessage> message;
+    std::optional<Message> message;
     bool zeroPivot = false; // Gauss: status "1"; the step went on with the multipliers in L
     bool ended = false;     // Doolittle, Cholesky: the factorisation ends here
     // Gauss: a fault met after the zero pivot's message became due, in the rest of the step;
@@ -242,7 +234,7 @@ void ComputeDeterminant(DirectGrids& g);
 // The determinant, then its check (the text exactly "0" gives the notice and status "2"), then
 // the inverse: the common end of a finished factorisation.
 struct CompletionOutcome {
-    std::optional<DirectMessage> message;
+    std::optional<Message> message;
     bool zeroDeterminant = false;
 };
 CompletionOutcome CompleteFactorisation(DirectMethod method, DirectGrids& g);
@@ -250,7 +242,7 @@ CompletionOutcome CompleteFactorisation(DirectMethod method, DirectGrids& g);
 // The inverse by a forward pass (Y from the work grid's identity, into the inverse grid) and a
 // backward pass (X over Y), every intermediate through its text. A zero diagonal ends it; in
 // the backward pass above the last row with kInverseImpossible.
-std::optional<DirectMessage> GaussianInverse(DirectGrids& g);
+std::optional<Message> GaussianInverse(DirectGrids& g);
 // The tridiagonal inverse: forward and backward sweeps in doubles per column, then the column
 // written.
 void TridiagonalInverse(DirectGrids& g);
@@ -266,13 +258,12 @@ struct FractionState {
 // and U when fractions are shown, solves by the method's own passes with each x(i) through its
 // text, and shows the fractions again. A zero diagonal ends the solution with
 // kSolveImpossible. Throws faults; the x cells written so far stay.
-std::optional<DirectMessage> SolveSystem(DirectMethod method, DirectGrids& g,
-                                         FractionState& fractions);
+std::optional<Message> SolveSystem(DirectMethod method, DirectGrids& g, FractionState& fractions);
 
 // Whether a solve may use the factors the run left: none when the run completed without a
 // fault; after a zero pivot kSolveImpossible (U has a zero on its diagonal); after any other
 // failure, or before the run has completed, kSolveUnfinished.
-std::optional<DirectMessage> UnfinishedRunRefusal(const FactorRun& run);
+std::optional<Message> UnfinishedRunRefusal(const FactorRun& run);
 
 // The fraction display (Button4): saves L and U, then replaces every value that is not a whole
 // number from 0 to 10000 in magnitude by its FractionText; `shown` is set when one was.

@@ -14,7 +14,7 @@ using direct::Value;
 namespace {
 
 // A step that ends the factorisation with its message.
-StepOutcome Ending(const DirectMessage& message) {
+StepOutcome Ending(const Message& message) {
     StepOutcome outcome;
     outcome.message = message;
     outcome.ended = true;

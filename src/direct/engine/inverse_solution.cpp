@@ -35,7 +35,7 @@ CompletionOutcome CompleteFactorisation(DirectMethod method, DirectGrids& g) {
     return {GaussianInverse(g), false};
 }
 
-std::optional<DirectMessage> GaussianInverse(DirectGrids& g) {
+std::optional<Message> GaussianInverse(DirectGrids& g) {
     const int n = g.Size();
     // Forward: L·Y = I, Y written into the inverse grid and read back from it.
     for (int c = 0; c < n; ++c)
@@ -124,15 +124,14 @@ void ReplaceByFractions(TextGrid& grid, const std::vector<std::vector<double>>& 
 
 } // namespace
 
-std::optional<DirectMessage> SolveSystem(DirectMethod method, DirectGrids& g,
-                                         FractionState& fractions) {
+std::optional<Message> SolveSystem(DirectMethod method, DirectGrids& g, FractionState& fractions) {
     if (!ColumnComplete(g.b))
         return kWrongData;
     if (fractions.shown) {
         RestoreDecimals(g.l, fractions.savedL);
         RestoreDecimals(g.u, fractions.savedU);
     }
-    std::optional<DirectMessage> message;
+    std::optional<Message> message;
     if (method == DirectMethod::Tridiagonal)
         direct::TridiagonalSolution(g);
     else if (!SubstituteLU(g))

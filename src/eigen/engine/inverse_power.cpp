@@ -46,7 +46,7 @@ DimensionCheck CheckInverseDimension(const std::string& text) {
     return {n, std::nullopt};
 }
 
-std::optional<EigenMessage> ValidateInverseRun(const InversePanel& panel) {
+std::optional<Message> ValidateInverseRun(const InversePanel& panel) {
     if (panel.dimension.empty() || panel.iterations.empty())
         return kEmptyInverseField;
     if (!CheckedDecimal(panel.dimension) || !CheckedDecimal(panel.iterations))
@@ -90,8 +90,8 @@ InverseStepDetails InversePowerStep(const LinearSolver& solver, InversePanel& pa
     return details;
 }
 
-std::optional<EigenMessage> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
-                                            const KeepGoing& keepGoing) {
+std::optional<Message> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
+                                       const KeepGoing& keepGoing) {
     if (auto message = ValidateInverseRun(panel))
         return message;
     const int iterations = ParseInt(panel.iterations);

@@ -11,8 +11,8 @@
 namespace nm {
 
 // The run's dimension or iterations field left empty (capitals, unlike the other refusals).
-inline constexpr EigenMessage kEmptyInverseField{"Μη Αποδεκτοί Χαρακτήρες.", kEigenErrorTitle,
-                                                 MessageIcon::Error};
+inline constexpr Message kEmptyInverseField{"Μη Αποδεκτοί Χαρακτήρες.", kEigenErrorTitle,
+                                            MessageIcon::Error};
 
 // The linear solver the window drives (the direct-methods window in the program). Its own
 // refusals are its to show; the engine only learns that it refused.
@@ -55,7 +55,7 @@ DimensionCheck CheckInverseDimension(const std::string& text);
 // decimal check or not positive as a whole number (ConversionError when it is none); a matrix
 // cell empty or failing the check (one message however many); then the vector read as
 // numbers, not text-checked (ConversionError for a text that is no number), all zero.
-std::optional<EigenMessage> ValidateInverseRun(const InversePanel& panel);
+std::optional<Message> ValidateInverseRun(const InversePanel& panel);
 
 // What one step met besides what it wrote into the panel.
 struct InverseStepDetails {
@@ -74,8 +74,8 @@ InverseStepDetails InversePowerStep(const LinearSolver& solver, InversePanel& pa
 // solver refused (the steps after it would repeat it exactly, message included). No step is made
 // or counted when the factorisation is refused. Faults are thrown with the panel as the step
 // left it.
-std::optional<EigenMessage> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
-                                            const KeepGoing& keepGoing = {});
+std::optional<Message> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
+                                       const KeepGoing& keepGoing = {});
 
 // The check box ticked or unticked: the run enabled and the caption of the mode; k is kept.
 void SetInverseStepMode(InversePanel& panel, bool ticked);

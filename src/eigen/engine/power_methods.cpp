@@ -3,7 +3,6 @@
 #include "eigen/engine/power_methods.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
@@ -71,11 +70,6 @@ void EndRunAtFault(RunControl& c, const std::string& iterationsText) {
 }
 
 } // namespace
-
-bool operator==(const EigenMessage& x, const EigenMessage& y) {
-    return std::strcmp(x.text, y.text) == 0 && std::strcmp(x.title, y.title) == 0 &&
-           x.icon == y.icon;
-}
 
 bool DigitsOnlyCheck(const std::string& text) {
     for (char c : text)
@@ -185,15 +179,15 @@ ShiftedPanel SizedShiftedPanel(int n) {
     return p;
 }
 
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
-                                             const TextColumn& x, const std::string* shift,
-                                             const std::vector<bool>& xWritten) {
+std::optional<Message> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
+                                        const TextColumn& x, const std::string* shift,
+                                        const std::vector<bool>& xWritten) {
     return ValidatePowerRun(iterations, PrepareMatrix(a), x, shift, xWritten);
 }
 
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
-                                             const TextColumn& x, const std::string* shift,
-                                             const std::vector<bool>& xWritten) {
+std::optional<Message> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
+                                        const TextColumn& x, const std::string* shift,
+                                        const std::vector<bool>& xWritten) {
     if (iterations.empty() || !DigitsOnlyCheck(iterations) || Iterations(iterations) <= 0)
         return kWrongInput;
     if (!a.filled)
@@ -287,13 +281,14 @@ bool ShiftedPowerStep(const Matrix& b, ShiftedPanel& panel) {
     return false;
 }
 
-std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing) {
+std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing) {
     return PressPowerRun(panel, PrepareMatrix(panel.a), keepGoing);
 }
 
-std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const PreparedMatrix& prepared,
-                                          const KeepGoing& keepGoing) {
-    if (auto message = ValidatePowerRun(panel.iterations, prepared, panel.x, nullptr, panel.xWritten))
+std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& prepared,
+                                     const KeepGoing& keepGoing) {
+    if (auto message =
+            ValidatePowerRun(panel.iterations, prepared, panel.x, nullptr, panel.xWritten))
         return message;
     const int iterations = Iterations(panel.iterations);
     RunControl& c = panel.control;
@@ -335,7 +330,7 @@ std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const PreparedMatri
     return std::nullopt;
 }
 
-std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing) {
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing) {
     // A step run under way goes on with the B its start formed, as the texts hold it.
     ShiftedMatrix b;
     try {
@@ -358,10 +353,9 @@ std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing
     }
 }
 
-std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
-                                            ShiftedMatrix& b, const KeepGoing& keepGoing) {
-    if (auto message =
-            ValidatePowerRun(panel.iterations, a, panel.x, &panel.shift, panel.xWritten))
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
+                                       ShiftedMatrix& b, const KeepGoing& keepGoing) {
+    if (auto message = ValidatePowerRun(panel.iterations, a, panel.x, &panel.shift, panel.xWritten))
         return message;
     const int iterations = Iterations(panel.iterations);
     RunControl& c = panel.control;

@@ -8,36 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "common/engine/message_icon.h"
+#include "common/engine/message.h"
 // The same grids of texts as the direct methods', so that the inverse power method hands its
 // matrix and vectors to that solver as they are.
 #include "common/engine/text_grid.h"
 
 namespace nm {
 
-// A message box an eigenvalue window shows: text, title and icon, one OK button. The engine only
-// says which one is due; the window shows it.
-struct EigenMessage {
-    const char* text;
-    const char* title;
-    MessageIcon icon;
-};
-bool operator==(const EigenMessage& x, const EigenMessage& y);
-
 inline constexpr const char* kEigenErrorTitle = "Σφάλμα";
 
 // A dimension text that is empty, not all digits, or not positive.
-inline constexpr EigenMessage kRefusedCharacters{"Μη αποδεκτοί χαρακτήρες.", kEigenErrorTitle,
-                                                 MessageIcon::Error};
+inline constexpr Message kRefusedCharacters{"Μη αποδεκτοί χαρακτήρες.", kEigenErrorTitle,
+                                            MessageIcon::Error};
 // Any run input that fails the run validation.
-inline constexpr EigenMessage kWrongInput{"Εσφαλμένη εισαγωγή δεδομένων.", kEigenErrorTitle,
-                                          MessageIcon::Error};
+inline constexpr Message kWrongInput{"Εσφαλμένη εισαγωγή δεδομένων.", kEigenErrorTitle,
+                                     MessageIcon::Error};
 // A start vector whose components are all zero: no direction to iterate.
-inline constexpr EigenMessage kZeroStartVector{
+inline constexpr Message kZeroStartVector{
     "Εσφαλμένη αρχικοποίηση ιδιοδιανύσματος.\nΑπαιτείται τουλάχιστον ένα μη μηδενικό στοιχείο",
     kEigenErrorTitle, MessageIcon::Error};
 // The shifted panel, one step after a zero normalisation factor.
-inline constexpr EigenMessage kShiftedDivisionByZero{
+inline constexpr Message kShiftedDivisionByZero{
     "Διαίρεση με το μηδέν.\nΑδύνατος υπολογισμός ιδιοτιμής", kEigenErrorTitle, MessageIcon::Error};
 
 // ---- Checks ---------------------------------------------------------------------------------
@@ -50,7 +41,7 @@ bool DigitsOnlyCheck(const std::string& text);
 // range throw ConversionError, as the integer conversion does.
 struct DimensionCheck {
     int n = 0;
-    std::optional<EigenMessage> refusal;
+    std::optional<Message> refusal;
 };
 DimensionCheck CheckPowerDimension(const std::string& text);
 
@@ -117,8 +108,8 @@ void IterationsEdited(RunControl& control, const std::string& iterationsText);
 // The basic panel as its controls hold it. The window fills it before a call and writes it back
 // after, also when the call throws: what a step wrote before a fault stays written.
 struct PowerPanel {
-    TextGrid a;             // the matrix as typed, n×n
-    TextColumn x;           // the eigenvector grid, rows 1 … n
+    TextGrid a;   // the matrix as typed, n×n
+    TextColumn x; // the eigenvector grid, rows 1 … n
     // Which components of x the program wrote: its own number forms read back there.
     std::vector<bool> xWritten;
     TextColumn work;        // the hidden work vector y = A·x
@@ -129,9 +120,9 @@ struct PowerPanel {
 
 // The shifted panel as its controls hold it.
 struct ShiftedPanel {
-    TextGrid a;               // the matrix as typed, n×n
-    TextGrid b;               // the hidden shifted matrix B = A − σI, formed once per run
-    TextColumn x;             // the eigenvector grid
+    TextGrid a;   // the matrix as typed, n×n
+    TextGrid b;   // the hidden shifted matrix B = A − σI, formed once per run
+    TextColumn x; // the eigenvector grid
     // Which components of x the program wrote: its own number forms read back there.
     std::vector<bool> xWritten;
     TextColumn work;          // the hidden work vector y = B·x
@@ -156,17 +147,16 @@ ShiftedPanel SizedShiftedPanel(int n);
 // cell non-empty; the shift, when given (non-empty, the power-method decimal check); every
 // matrix cell and every vector component passing the decimal check (the vector's also
 // non-empty; a component the program wrote, xWritten, may also hold the program's own exponent
-// form, so that a step reads back what the previous step showed). Then the vector read as numbers (a text that is no number, such as a lone "-",
-// throws ConversionError) must have a non-zero component. Gives the message due, or nothing.
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
-                                             const TextColumn& x,
-                                             const std::string* shift = nullptr,
-                                             const std::vector<bool>& xWritten = {});
+// form, so that a step reads back what the previous step showed). Then the vector read as numbers
+// (a text that is no number, such as a lone "-", throws ConversionError) must have a non-zero
+// component. Gives the message due, or nothing.
+std::optional<Message> ValidatePowerRun(const std::string& iterations, const TextGrid& a,
+                                        const TextColumn& x, const std::string* shift = nullptr,
+                                        const std::vector<bool>& xWritten = {});
 // The same with the matrix prepared.
-std::optional<EigenMessage> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
-                                             const TextColumn& x,
-                                             const std::string* shift = nullptr,
-                                             const std::vector<bool>& xWritten = {});
+std::optional<Message> ValidatePowerRun(const std::string& iterations, const PreparedMatrix& a,
+                                        const TextColumn& x, const std::string* shift = nullptr,
+                                        const std::vector<bool>& xWritten = {});
 
 // ---- Steps ----------------------------------------------------------------------------------
 
@@ -213,16 +203,16 @@ using KeepGoing = std::function<bool(double progress)>;
 // check box is enabled again, so that the next press starts a new run, and a step caption reads
 // "0/N Επόμενο -->" as after the division report. The press does not look at runEnabled: the
 // window presses only an enabled button.
-std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
-std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
+std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
 
 // The same presses on a matrix prepared from the panel's texts (panel.a is not looked at), so
 // that a press reads and writes only the vector and the fields. The shifted press keeps B in b
 // from the start of a run to its end, forming it anew when a run starts (panel.b is not looked
 // at either: b.formations tells the caller to show B's texts).
-std::optional<EigenMessage> PressPowerRun(PowerPanel& panel, const PreparedMatrix& a,
-                                          const KeepGoing& keepGoing = {});
-std::optional<EigenMessage> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
-                                            ShiftedMatrix& b, const KeepGoing& keepGoing = {});
+std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& a,
+                                     const KeepGoing& keepGoing = {});
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
+                                       ShiftedMatrix& b, const KeepGoing& keepGoing = {});
 
 } // namespace nm

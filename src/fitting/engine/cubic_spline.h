@@ -42,7 +42,7 @@ std::string SplineSegmentText(const SplineSegment& segment, double xi, const std
 // "Εκτέλεση": the count, the point checks (strictly increasing x; equal spacing is not asked),
 // then the n − 1 segment texts, or the messages and nothing written.
 struct SplineRun {
-    std::vector<FitMessage> messages;
+    std::vector<Message> messages;
     std::vector<SplineSegment> segments;
     std::vector<std::string> segmentTexts;
 };

@@ -25,7 +25,7 @@ CountCheck Accepted(int n) {
     return CountCheck{n, true, std::nullopt};
 }
 
-CountCheck Refused(std::optional<FitMessage> message) {
+CountCheck Refused(std::optional<Message> message) {
     return CountCheck{0, false, message};
 }
 
@@ -44,8 +44,8 @@ CountCheck CheckLagrangeCount(const std::string& text, CountStep step) {
 
 CountCheck CheckNewtonCount(const std::string& text, CountStep step) {
     // A run with an unacceptable count does nothing at all, so its refusal has no message.
-    const std::optional<FitMessage> refusal =
-        step == CountStep::Accept ? std::optional<FitMessage>(kCountOutside2To8) : std::nullopt;
+    const std::optional<Message> refusal =
+        step == CountStep::Accept ? std::optional<Message>(kCountOutside2To8) : std::nullopt;
     if (!StartsWithDigit(text))
         return Refused(refusal);
     const int n = ParseInt(text);
@@ -63,7 +63,7 @@ CountCheck CheckSegmentCount(const std::string& text, CountStep step) {
     return Refused(kCountNotWhole2To8);
 }
 
-std::optional<FitMessage> InterpolationEntryCheck(const std::string& text) {
+std::optional<Message> InterpolationEntryCheck(const std::string& text) {
     if (SignedDecimalCheck(text, kInterpolationEdges))
         return std::nullopt;
     return kWrongEntry;
@@ -80,7 +80,7 @@ PointCheck CheckPoints(const PointFields& fields, int n, PointRules rules) {
     // Every field is checked, so the student hears of every refused one at once.
     for (int i = 0; i < n; ++i)
         for (const std::string* text : {&Field(fields.x, i), &Field(fields.y, i)})
-            if (std::optional<FitMessage> refusal = InterpolationEntryCheck(*text))
+            if (std::optional<Message> refusal = InterpolationEntryCheck(*text))
                 check.messages.push_back(*refusal);
     if (!check.messages.empty())
         return check;
@@ -111,10 +111,10 @@ PointCheck CheckPoints(const PointFields& fields, int n, PointRules rules) {
     return check;
 }
 
-EvaluationPoint CheckEvaluationPoint(const std::string& text, FitMessage missing) {
+EvaluationPoint CheckEvaluationPoint(const std::string& text, Message missing) {
     if (text.empty())
         return EvaluationPoint{0.0, missing};
-    if (std::optional<FitMessage> refusal = InterpolationEntryCheck(text))
+    if (std::optional<Message> refusal = InterpolationEntryCheck(text))
         return EvaluationPoint{0.0, refusal};
     return EvaluationPoint{ParseFloat(text), std::nullopt};
 }

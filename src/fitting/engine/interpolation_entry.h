@@ -31,7 +31,7 @@ enum class CountStep { Accept, Execute };
 struct CountCheck {
     int n = 0;
     bool accepted = false;
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
 };
 
 // Lagrange: an empty text is kWrongEntry on "Εντάξει" and kCountOutside2To8 at a run; otherwise
@@ -48,11 +48,11 @@ CountCheck CheckSegmentCount(const std::string& text, CountStep step);
 // The interpolation windows' member of the SignedDecimalCheck family: nothing when accepted,
 // kWrongEntry when refused (one message per text). Callers test for the empty text first; an
 // empty text throws IndexError, as reading its first character did.
-std::optional<FitMessage> InterpolationEntryCheck(const std::string& text);
+std::optional<Message> InterpolationEntryCheck(const std::string& text);
 
 // How a window checks its points after the count.
 struct PointRules {
-    FitMessage missing;      // the message for an empty field among the first n rows
+    Message missing;         // the message for an empty field among the first n rows
     bool increasing = false; // the x must also be strictly increasing
 };
 inline constexpr PointRules kLagrangePoints{kFieldsMissing, false};
@@ -65,8 +65,8 @@ inline constexpr PointRules kSegmentPoints{kFieldsMissing, true};
 // "-" throws ConversionError), no two equal x (kRepeatedAbscissa), then, when asked, strictly
 // increasing x (kAbscissaeNotIncreasing).
 struct PointCheck {
-    std::vector<FitMessage> messages; // empty when the points passed
-    PointValues values;               // set when the points passed
+    std::vector<Message> messages; // empty when the points passed
+    PointValues values;            // set when the points passed
     bool Passed() const { return messages.empty(); }
 };
 PointCheck CheckPoints(const PointFields& fields, int n, PointRules rules);
@@ -75,8 +75,8 @@ PointCheck CheckPoints(const PointFields& fields, int n, PointRules rules);
 // text is converted (a lone "-" throws ConversionError).
 struct EvaluationPoint {
     double x = 0.0;
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
 };
-EvaluationPoint CheckEvaluationPoint(const std::string& text, FitMessage missing);
+EvaluationPoint CheckEvaluationPoint(const std::string& text, Message missing);
 
 } // namespace nm

@@ -38,7 +38,7 @@ LagrangeBuild BuildLagrange(const std::vector<double>& x, const std::vector<doub
 // shown in order and nothing else changes; otherwise `polynomial` and `text` (for "P(x) =") are
 // set. Conversion failures throw ConversionError, arithmetic faults FloatingPointError.
 struct InterpolationRun {
-    std::vector<FitMessage> messages;
+    std::vector<Message> messages;
     TermList polynomial;
     std::string text;
     bool Built() const { return messages.empty(); }
@@ -52,7 +52,7 @@ InterpolationRun RunLagrange(const std::string& countText, const PointFields& fi
 // empty polynomial (none built since the last reset, as after adding Newton points) gives an
 // empty text rather than a value of a polynomial that is not there.
 struct EvaluationRun {
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
     std::string valueText;
 };
 EvaluationRun EvaluatePolynomialAt(const TermList& polynomial, const std::string& xText);

@@ -40,7 +40,7 @@ CountCheck CheckLineCount(const std::string& text);
 
 // A run as the window shows it: the texts to write, in order, or the refusal.
 struct LineRun {
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
     std::string xmaxText;         // the hidden largest x, written before the sums
     std::optional<std::string> a; // then A, B, E and the crossing point, each in the general
     std::optional<std::string> b; // number format, as far as the fit got

@@ -45,7 +45,7 @@ inline constexpr const char* kAboveDiagonalText = "   _______";
 // its texts.
 struct NewtonRun {
     bool ran = false;
-    std::vector<FitMessage> messages;
+    std::vector<Message> messages;
     NewtonBuild build;
     std::vector<std::vector<std::string>> tableTexts;
     std::vector<std::string> alphaTexts; // α_0 … α_{n−1}
@@ -59,7 +59,7 @@ NewtonRun RunNewton(const std::string& countText, const PointFields& fields);
 // (kTooManyAddedPoints, whose full text is in `text`). Non-integer texts throw ConversionError.
 struct AddedPoints {
     int count = 0; // the new count when accepted
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
     std::string text; // the full text of the refusal
 };
 AddedPoints AddNewtonPoints(const std::string& countText, const std::string& addedText);

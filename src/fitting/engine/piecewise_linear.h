@@ -30,7 +30,7 @@ std::string SegmentText(const LineSegment& segment);
 // S0(x) … When `messages` is non-empty nothing is written. The window enables its evaluation
 // controls and graph command in both cases.
 struct PiecewiseRun {
-    std::vector<FitMessage> messages;
+    std::vector<Message> messages;
     std::vector<std::string> segmentTexts;
 };
 PiecewiseRun RunPiecewiseLinear(const std::string& countText, const PointFields& fields);
@@ -42,7 +42,7 @@ PiecewiseRun RunPiecewiseLinear(const std::string& countText, const PointFields&
 // happens: `valueText` keeps what an earlier segment already wrote and `fault` holds the error,
 // which the window raises after writing it.
 struct PiecewiseValue {
-    std::optional<FitMessage> refusal;
+    std::optional<Message> refusal;
     std::optional<std::string> valueText;
     std::exception_ptr fault;
 };

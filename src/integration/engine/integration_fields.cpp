@@ -2,16 +2,9 @@
 // The field checks and messages shared by the integration and differentiation windows.
 #include "integration/engine/integration_fields.h"
 
-#include <cstring>
-
 #include "common/engine/number_text.h"
 
 namespace nm {
-
-bool operator==(const IntegrationMessage& x, const IntegrationMessage& y) {
-    return std::strcmp(x.text, y.text) == 0 && std::strcmp(x.title, y.title) == 0 &&
-           x.icon == y.icon;
-}
 
 bool IntegrationFieldOk(const std::string& text) {
     return SignedDecimalCheck(text, kIntegrationEdges);

@@ -5,17 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "common/engine/message_icon.h"
+#include "common/engine/message.h"
 
 namespace nm {
-
-// A message box the window shows: text, title and icon, one OK button.
-struct IntegrationMessage {
-    const char* text;
-    const char* title;
-    MessageIcon icon;
-};
-bool operator==(const IntegrationMessage& x, const IntegrationMessage& y);
 
 // The value of π the windows use for their π-form limits and points.
 inline constexpr double kPi = 3.141592653589793;
@@ -24,29 +16,29 @@ inline constexpr const char* kIntegrationErrorTitle = "Σφάλμα";
 
 // The two panels of the trapezoid/Simpson window refuse a field that fails its check (or a
 // subinterval count that is no whole number above 0) with this text, full stop included.
-inline constexpr IntegrationMessage kPanelWrongData{"Εσφαλμένη εισαγωγή δεδομένων.",
-                                                    kIntegrationErrorTitle, MessageIcon::Error};
+inline constexpr Message kPanelWrongData{"Εσφαλμένη εισαγωγή δεδομένων.", kIntegrationErrorTitle,
+                                         MessageIcon::Error};
 // A π-form denominator of 0 or a node outside the domain: the trapezoid panel's text has no full
 // stop, the Simpson panel's has one.
-inline constexpr IntegrationMessage kTrapezoidFieldsWrong{
-    "Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle, MessageIcon::Error};
-inline constexpr IntegrationMessage kSimpsonFieldsWrong{"Μη σωστά ορισμένα πεδία.",
-                                                        kIntegrationErrorTitle, MessageIcon::Error};
+inline constexpr Message kTrapezoidFieldsWrong{"Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle,
+                                               MessageIcon::Error};
+inline constexpr Message kSimpsonFieldsWrong{"Μη σωστά ορισμένα πεδία.", kIntegrationErrorTitle,
+                                             MessageIcon::Error};
 // Simpson's parabolas take the subintervals two by two, so an odd n has no Simpson value.
-inline constexpr IntegrationMessage kSimpsonOddCount{
+inline constexpr Message kSimpsonOddCount{
     "Ο κανόνας του Simpson χρειάζεται άρτιο πλήθος υποδιαστημάτων n (2, 4, 6, …).",
     kIntegrationErrorTitle, MessageIcon::Error};
 // Romberg, recursive trapezoid and Richardson: a field that fails its check or its range, or
 // (recursive trapezoid) a midpoint outside the domain.
-inline constexpr IntegrationMessage kFieldsWrong{"Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle,
-                                                 MessageIcon::Error};
+inline constexpr Message kFieldsWrong{"Μη σωστά ορισμένα πεδία", kIntegrationErrorTitle,
+                                      MessageIcon::Error};
 // Romberg and recursive trapezoid: X_β < X_α. These windows never exchange the limits.
-inline constexpr IntegrationMessage kLimitsWrong{"Εσφαλμένη εισαγωγή ορίων ολοκληρώματος",
-                                                 kIntegrationErrorTitle, MessageIcon::Error};
+inline constexpr Message kLimitsWrong{"Εσφαλμένη εισαγωγή ορίων ολοκληρώματος",
+                                      kIntegrationErrorTitle, MessageIcon::Error};
 // Romberg: a floating-point fault or an unreadable value while the table is built (no full
 // stop); the rows written so far stay.
-inline constexpr IntegrationMessage kTableWrongData{"Εσφαλμένη εισαγωγή δεδομένων",
-                                                    kIntegrationErrorTitle, MessageIcon::Error};
+inline constexpr Message kTableWrongData{"Εσφαλμένη εισαγωγή δεδομένων", kIntegrationErrorTitle,
+                                         MessageIcon::Error};
 
 // The shared field check of these windows: an optional leading minus, digits and at most one
 // comma; the empty text fails, a lone minus passes (and later fails its conversion).

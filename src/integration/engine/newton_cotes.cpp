@@ -49,7 +49,7 @@ double SimpsonRule(int k, double lower, double h, int n, const IntegrandParamete
 CompositeRun RunCompositeRule(CompositeRule rule, const PanelFields& fields,
                               const LimitsExchanged& exchanged, const KeepGoing& keepGoing) {
     CompositeRun run;
-    const IntegrationMessage fieldsWrong =
+    const Message fieldsWrong =
         rule == CompositeRule::Trapezoid ? kTrapezoidFieldsWrong : kSimpsonFieldsWrong;
     if (!IntegrandFieldsOk(fields.integrand) || !CountFieldOk(fields.subintervals)) {
         run.refusal = kPanelWrongData;

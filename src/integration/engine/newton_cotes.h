@@ -38,7 +38,7 @@ struct CompositeRun {
     // Shown instead of a result; the result field keeps its previous text. kPanelWrongData for
     // a field, kTrapezoidFieldsWrong / kSimpsonFieldsWrong for a zero π-form denominator or a
     // node outside the domain, kSimpsonOddCount for Simpson with an odd n.
-    std::optional<IntegrationMessage> refusal;
+    std::optional<Message> refusal;
     bool abandoned = false; // keepGoing stopped the run; nothing below is set
     // The run itself, for the result field and the trapezoid graph.
     double lower = 0.0;

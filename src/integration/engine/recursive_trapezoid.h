@@ -35,7 +35,7 @@ struct RecursiveFields {
 struct RecursiveRun {
     // kFieldsWrong (a field, a π-form denominator of 0, the domain rule) or kLimitsWrong;
     // nothing below is set.
-    std::optional<IntegrationMessage> refusal;
+    std::optional<Message> refusal;
     bool abandoned = false;         // keepGoing stopped the run; nothing below is set
     std::vector<double> values;     // T_0 … T_N
     std::vector<std::string> texts; // the same in the general number format, for row 1

@@ -115,7 +115,7 @@ void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccur
     }
 }
 
-std::optional<IntegrationMessage> RichardsonTableNotice(const RichardsonRows& rows) {
+std::optional<Message> RichardsonTableNotice(const RichardsonRows& rows) {
     for (const auto& row : rows)
         for (const std::string& entry : row)
             if (entry.empty())
@@ -123,8 +123,7 @@ std::optional<IntegrationMessage> RichardsonTableNotice(const RichardsonRows& ro
     return std::nullopt;
 }
 
-std::optional<IntegrationMessage> RunRichardson(const RichardsonFields& fields,
-                                                RichardsonRows& rows) {
+std::optional<Message> RunRichardson(const RichardsonFields& fields, RichardsonRows& rows) {
     const bool piForm = fields.k == 3;
     if (!IntegrationFieldOk(fields.x) || !IntegrationFieldOk(fields.errorAccuracy) ||
         !IntegrationFieldOk(fields.relativeAccuracy) ||

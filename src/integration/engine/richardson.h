@@ -42,13 +42,13 @@ void RichardsonTable(int k, double x, double errorAccuracy, double relativeAccur
 
 // A table that met a value outside the doubles (function 1 at or near its pole) stops there;
 // the student is told why cells of the last rows are empty. A warning, titled as one.
-inline constexpr IntegrationMessage kNoFiniteValue{
+inline constexpr Message kNoFiniteValue{
     "Η συνάρτηση δεν έχει πεπερασμένη τιμή κοντά στο σημείο.\nΟ πίνακας σταματά σε αυτή τη "
     "γραμμή.\nΤα κελιά χωρίς πεπερασμένη τιμή μένουν κενά.",
     "Προσοχή", MessageIcon::Warning};
 
 // kNoFiniteValue when an entry of the table has no finite value (an empty text).
-std::optional<IntegrationMessage> RichardsonTableNotice(const RichardsonRows& rows);
+std::optional<Message> RichardsonTableNotice(const RichardsonRows& rows);
 
 // The fields of the window: x (for function 3 the p of p·π/q), q (function 3 only) and the two
 // accuracies.
@@ -64,7 +64,6 @@ struct RichardsonFields {
 // point, the table into rows. Returns kFieldsWrong (and builds nothing) when a check fails.
 // Throws ConversionError for a text that passes the check but does not convert (a lone minus),
 // FloatingPointError for an operation that fails; the rows built so far stay.
-std::optional<IntegrationMessage> RunRichardson(const RichardsonFields& fields,
-                                                RichardsonRows& rows);
+std::optional<Message> RunRichardson(const RichardsonFields& fields, RichardsonRows& rows);
 
 } // namespace nm

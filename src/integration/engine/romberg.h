@@ -46,7 +46,7 @@ struct RombergFields {
 struct RombergRun {
     // kFieldsWrong or kLimitsWrong before the table (no row), or kTableWrongData when the table
     // failed while being built (the rows built so far are below).
-    std::optional<IntegrationMessage> message;
+    std::optional<Message> message;
     bool abandoned = false; // keepGoing stopped the build; the rows built so far are below
     RombergRows rows;
 };

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "app/window_set.h"
-#include "common/window_lookup.h"
 #include "linear/linear_windows.h"
 #include "roots/equation_model.h"
 #include "roots/equation_window.h"
@@ -106,7 +105,7 @@ RootWindowDriver::RootWindowDriver(const char* windowName) : windowName_(windowN
 }
 
 nm::RootWindow* RootWindowDriver::Window() const {
-    auto* window = qobject_cast<nm::RootWindow*>(nm::ProgramWindow(windowName_));
+    auto* window = qobject_cast<nm::RootWindow*>(TopLevelWindow(QString::fromLatin1(windowName_)));
     if (!window)
         qFatal("the window set has no root-finding window %s", windowName_);
     return window;

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/window_set.h"
+#include "common/picture_label.h"
 #include "linear/linear_windows.h"
 #include "roots/roots_windows.h"
 
@@ -57,6 +58,19 @@ QStringList GridColumn(const nm::MatrixGrid* grid, int column) {
     for (int r = 1; r <= grid->DataRows(); ++r)
         texts << grid->Text(r, column);
     return texts;
+}
+
+QWidget* TopLevelWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
+void ClickPicture(QWidget* menu, const char* name) {
+    auto* picture = Child<nm::PictureLabel>(menu, name);
+    QVERIFY(picture);
+    Q_EMIT picture->clicked();
 }
 
 QStringList VisibleWindowNames() {

@@ -54,6 +54,12 @@ template <class T> T* Child(QWidget* window, const char* name) {
 QList<QStringList> GridRows(const nm::MatrixGrid* grid);
 QStringList GridColumn(const nm::MatrixGrid* grid, int column = 1);
 
+// The top-level window of the program with this objectName, or null.
+QWidget* TopLevelWindow(const QString& name);
+
+// A click on a menu's picture button, as the mouse gives it.
+void ClickPicture(QWidget* menu, const char* name);
+
 // The objectNames of the windows on the screen, sorted.
 QStringList VisibleWindowNames();
 

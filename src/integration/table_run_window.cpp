@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base of the windows that fill a table from a chosen function: Romberg, the recursive
+// trapezoid rule and Richardson extrapolation.
+#include "integration/table_run_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "common/controls.h"
+#include "common/handler_guard.h"
+#include "integration/function_selector.h"
+
+namespace nm {
+
+TableRunWindow::TableRunWindow(const char* objectName, const QString& caption, QSize clientSize)
+    : MethodWindow(objectName, caption, clientSize) {}
+
+void TableRunWindow::UseSelector(FunctionSelector* selector) {
+    selector_ = selector;
+    SpinButton* spin = selector->Spin();
+    ConnectGuarded(spin->Up, &QToolButton::clicked, this, [this] { CSpinButton1UpClick(); });
+    ConnectGuarded(spin->Down, &QToolButton::clicked, this, [this] { CSpinButton1DownClick(); });
+}
+
+void TableRunWindow::StepFunction(int delta) {
+    if (selector_->Step(delta))
+        Reset();
+}
+
+void TableRunWindow::CSpinButton1UpClick() {
+    StepFunction(-1);
+}
+
+void TableRunWindow::CSpinButton1DownClick() {
+    StepFunction(+1);
+}
+
+void TableRunWindow::N5Click() {
+    LeaveFor(MenuWindow::Integration);
+}
+
+void TableRunWindow::N6Click() {
+    LeaveFor(MenuWindow::Main);
+}
+
+QAction* TableRunWindow::BuildIntegrandMenus(QAbstractButton* run, const HelpMenu& help) {
+    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
+    QAction* runItem = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"),
+                                  QKeySequence(Qt::Key_F5), [run] { run->click(); });
+    AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
+               [this] { N5Click(); });
+    AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
+               [this] { N6Click(); });
+    method->addSeparator()->setObjectName(QStringLiteral("N2"));
+    AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
+    BuildHelpMenu(help);
+    return runItem;
+}
+
+void TableRunWindow::LeaveFor(MenuWindow menu) {
+    hide();
+    Reset();
+    if (QWidget* window = ProgramWindow(menu))
+        window->show();
+}
+
+} // namespace nm
