@@ -4,6 +4,8 @@
 // computed from the turning points against sampling every 0,001.
 #include <benchmark/benchmark.h>
 
+#include "qt_bench.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -171,26 +173,19 @@ BENCHMARK(CurveSampledEveryStep)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     struct Range {
         const char* name;
         double lower, upper;
     };
-    for (const Graph& graph : Graphs())
-        for (const Range& range :
-             {Range{"ZeroToTwo", 0, 2}, Range{"Million", -1e6, 1e6}, Range{"Billion", -1e9, 1e9}})
-            benchmark::RegisterBenchmark(
-                (std::string("Graph") + graph.name + "/" + range.name).c_str(),
-                [&graph, range](benchmark::State& state) {
-                    OpenAndPaint(state, graph, range.lower, range.upper);
-                })
-                ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nm::bench::RunQtBenchmarks(argc, argv, [] {
+        for (const Graph& graph : Graphs())
+            for (const Range& range : {Range{"ZeroToTwo", 0, 2}, Range{"Million", -1e6, 1e6},
+                                       Range{"Billion", -1e9, 1e9}})
+                benchmark::RegisterBenchmark(
+                    (std::string("Graph") + graph.name + "/" + range.name).c_str(),
+                    [&graph, range](benchmark::State& state) {
+                        OpenAndPaint(state, graph, range.lower, range.upper);
+                    })
+                    ->Unit(benchmark::kMillisecond);
+    });
 }

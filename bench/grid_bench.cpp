@@ -3,6 +3,8 @@
 // 10⁶ texts: the dimension step, a paste of the whole matrix and the copy to the shifted panel.
 #include <benchmark/benchmark.h>
 
+#include "qt_bench.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +13,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +24,8 @@ namespace {
 
 constexpr int kN = 1000;
 
-// The resident memory of this process, in megabytes.
 double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+    return static_cast<double>(nm::bench::ResidentKilobytes()) / 1024.0;
 }
 
 // Lets the view lay itself out and paint what is visible, as a window on screen would.
@@ -165,11 +162,5 @@ BENCHMARK(PowerCopyToShiftedPanel)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nm::bench::RunQtBenchmarks(argc, argv);
 }

@@ -3,6 +3,8 @@
 // run of a hundred rows, so that the ratio shows whether the cost grows with the run.
 #include <benchmark/benchmark.h>
 
+#include "qt_bench.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
@@ -68,11 +70,5 @@ BENCHMARK(HistoryScrollPage)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecon
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nm::bench::RunQtBenchmarks(argc, argv);
 }

@@ -4,12 +4,12 @@
 // under a window system too (QT_QPA_PLATFORM=xcb), where window icons and fonts take part.
 #include <benchmark/benchmark.h>
 
+#include "qt_bench.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-
-#include <fstream>
 
 #include "app/app_style.h"
 #include "app/window_set.h"
@@ -26,13 +26,6 @@ constexpr int kBoxes = 10000;
 constexpr int kWarmUpBoxes = 200;
 // What the boxes may leave behind in all.
 constexpr long kAllowedGrowthKb = 1024;
-
-long ResidentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
-}
 
 // The program's windows, the direct-methods window on the screen and active, as when a student
 // meets its boxes.
@@ -65,10 +58,10 @@ void MessageBoxesResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kWarmUpBoxes; ++i)
             ShowOneBox();
-        const long before = ResidentKb();
+        const long before = nm::bench::ResidentKilobytes();
         for (int i = 0; i < kBoxes; ++i)
             ShowOneBox();
-        const long growth = ResidentKb() - before;
+        const long growth = nm::bench::ResidentKilobytes() - before;
         state.counters["boxes"] = kBoxes;
         state.counters["resident growth kB"] = static_cast<double>(growth);
         if (growth > kAllowedGrowthKb)
@@ -81,13 +74,5 @@ BENCHMARK(MessageBoxesResidentMemory)->Iterations(1)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nm::bench::RunQtBenchmarks(argc, argv);
 }

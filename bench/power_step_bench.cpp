@@ -4,6 +4,8 @@
 // reads only the vector, against the same steps in plain doubles.
 #include <benchmark/benchmark.h>
 
+#include "qt_bench.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -241,15 +243,8 @@ BENCHMARK(LargeWindowShiftedStepPress)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     // A refused step would wait for its box to be closed.
-    nm::SetMessageHandler([](const QString&, const QString&, nm::MessageIcon) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nm::bench::RunQtBenchmarks(argc, argv, [] {
+        nm::SetMessageHandler([](const QString&, const QString&, nm::MessageIcon) {});
+    });
 }

@@ -3,6 +3,8 @@
 // arithmetic, the sampling through the program's equation, and the whole window drawn once.
 #include <benchmark/benchmark.h>
 
+#include "qt_bench.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -185,13 +187,5 @@ BENCHMARK(GraphWindowFixedCost)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nm::bench::RunQtBenchmarks(argc, argv);
 }
