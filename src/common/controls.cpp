@@ -71,4 +71,11 @@ QFont GridFont() {
     return font;
 }
 
+void PressOnEnter(QLineEdit* field, QAbstractButton* button) {
+    QObject::connect(field, &QLineEdit::returnPressed, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
+}
+
 } // namespace nm

@@ -23,6 +23,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry);
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title,
                      const QRect& geometry);
+// Enter in a field presses the button the field belongs to ("Εντάξει" beside a count, beside an
+// evaluation point), as a student expects of a form: the button's own handler runs, and a
+// disabled button stays unpressed.
+void PressOnEnter(QLineEdit* field, QAbstractButton* button);
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry);
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text,

@@ -57,6 +57,7 @@ void TForm16::BuildControls() {
     Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Σημεία:"), QRect(16, 30, 52, 17));
     Edit1 = MakeEdit(GroupBox1, "Edit1", QRect(72, 28, 40, 21));
     BitBtn1 = MakeButton(GroupBox1, "BitBtn1", kOk, QRect(122, 25, 96, 27));
+    PressOnEnter(Edit1, BitBtn1);
     BitBtn2 = MakeButton(GroupBox1, "BitBtn2", QStringLiteral(" Εκκίνηση μεθόδου"),
                          QRect(376, 25, 152, 27));
 

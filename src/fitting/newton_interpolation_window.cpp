@@ -67,6 +67,7 @@ void TForm19::BuildControls() {
     Edit27 = MakeEdit(GroupBox3, "Edit27", QRect(16, 26, 40, 21));
     Edit27->setMaxLength(1);
     Button3 = MakeButton(GroupBox3, "Button3", QStringLiteral("Εντάξει"), QRect(72, 23, 96, 27));
+    PressOnEnter(Edit27, Button3);
 
     const EvaluationGroup evaluation =
         MakeEvaluationGroup(client, {.groupName = "GroupBox1",

@@ -38,6 +38,7 @@ PointEntryWindow::PointEntryWindow(const PointEntryLayout& layout)
         Edit25->setMaxLength(layout.countMaxLength);
     countButton_ = MakeButton(countGroup_, layout.countButtonName, QStringLiteral("Εντάξει"),
                               QRect(72, 23, 96, 27));
+    PressOnEnter(Edit25, countButton_);
 
     QWidget* rowsParent = nullptr;
     if (layout.rowsGroupName) {
@@ -132,6 +133,7 @@ EvaluationGroup MakeEvaluationGroup(QWidget* parent, const EvaluationGroupLayout
     made.value = MakeEdit(made.group, "Edit29", QRect(226, 25, buttonLeft - 8 - 226, 21), true);
     made.button = MakeButton(made.group, layout.buttonName, QStringLiteral("Εντάξει"),
                              QRect(buttonLeft, 22, 58, 27));
+    PressOnEnter(made.x, made.button);
     return made;
 }
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -238,6 +239,61 @@ class KeyboardFittingTest : public QObject {
         QVERIFY(keys.Next("Edit18"));
         QVERIFY(keys.Next("Button1"));
         QVERIFY(Form30->Button2->isEnabled());
+    }
+
+    // Enter in a count or an evaluation field presses the "Εντάξει" beside it, as a click does;
+    // a button that is disabled stays unpressed.
+    void enterPressesTheFieldsButton_data() {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("least-squares count") << static_cast<QWidget*>(Form16) << "Edit1"
+                                             << "BitBtn1";
+        QTest::newRow("Lagrange count") << static_cast<QWidget*>(Form18) << "Edit25"
+                                        << "BitBtn1";
+        QTest::newRow("Lagrange point") << static_cast<QWidget*>(Form18) << "Edit28"
+                                        << "Button3";
+        QTest::newRow("Newton count") << static_cast<QWidget*>(Form19) << "Edit25"
+                                      << "Button2";
+        QTest::newRow("Newton added points") << static_cast<QWidget*>(Form19) << "Edit27"
+                                             << "Button3";
+        QTest::newRow("Newton point") << static_cast<QWidget*>(Form19) << "Edit28"
+                                      << "Button1";
+        QTest::newRow("piecewise count") << static_cast<QWidget*>(Form29) << "Edit25"
+                                         << "BitBtn1";
+        QTest::newRow("piecewise point") << static_cast<QWidget*>(Form29) << "Edit28"
+                                         << "Button3";
+        QTest::newRow("spline count") << static_cast<QWidget*>(Form30) << "Edit25"
+                                      << "BitBtn1";
+    }
+    void enterPressesTheFieldsButton() {
+        QFETCH(QWidget*, window);
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        MessageRecorder messages;
+        window->show();
+        auto* edit = window->findChild<QLineEdit*>(field);
+        auto* pressed = window->findChild<QPushButton*>(button);
+        QVERIFY(edit != nullptr && pressed != nullptr);
+        // The fields and buttons of a fresh window wait for a count: free them for the test,
+        // then give them back as they were.
+        QWidget* group = edit->parentWidget();
+        const bool wasEnabled[] = {group->isEnabled(), edit->isEnabled(), pressed->isEnabled()};
+        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        group->setEnabled(true);
+        edit->setEnabled(true);
+        pressed->setEnabled(true);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const qsizetype whileEnabled = clicks.size();
+        edit->setEnabled(true);
+        pressed->setEnabled(false);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const qsizetype whileDisabled = clicks.size() - whileEnabled;
+        group->setEnabled(wasEnabled[0]);
+        edit->setEnabled(wasEnabled[1]);
+        pressed->setEnabled(wasEnabled[2]);
+        QCOMPARE(whileEnabled, 1);
+        QCOMPARE(whileDisabled, 0);
     }
 };
 
