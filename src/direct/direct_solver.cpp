@@ -99,9 +99,10 @@ class DirectWindowSolver final : public DirectSolver {
     std::optional<TextColumn> Solve(const TextColumn& rhs) override {
         W()->StringGrid4->SetColumnTexts(rhs);
         W()->Button3Click();
-        // The solver refuses a right-hand side its entry check fails (a component in exponent
-        // form) with its message, leaving its solution column as it was.
-        if (!ColumnComplete(rhs))
+        // The solver refuses a right-hand side its entry check fails with its message, leaving
+        // its solution column as it was; what the program wrote in its own number form (a
+        // component in exponent form) reads back.
+        if (!ColumnComplete(rhs, std::vector<bool>(rhs.size(), true)))
             return std::nullopt;
         return W()->StringGrid5->ColumnTexts();
     }

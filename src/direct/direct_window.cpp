@@ -305,6 +305,7 @@ DirectGrids TForm20::ReadGrids() const {
     g.l = StringGrid2->Texts();
     g.u = StringGrid3->Texts();
     g.b = StringGrid4->ColumnTexts();
+    g.bWritten = StringGrid4->WrittenColumn();
     g.x = StringGrid5->ColumnTexts();
     g.inverse = StringGrid6->Texts();
     g.work = StringGrid7->Texts();

@@ -236,11 +236,12 @@ class InversePowerWindowTest : public QObject {
         QTest::newRow("edited start vector") << kDiagonal << QStringList{"1", "0"} << "1"
                                              << "4"
                                              << "0,25" << QStringList{"1", "0"} << none;
-        // The solver refuses 1E-5 as a right-hand side; the run ends there, with one box.
+        // The solver reads back the 1E-5 the program wrote as the next right-hand side, and
+        // the run goes on to its last step.
         QTest::newRow("a component in exponent form")
             << Rows{{"1", "0"}, {"0", "100000"}} << Ones(2) << "50"
             << "1"
-            << "1" << QStringList{"1", "1E-5"} << QStringList{kSolverWrongData};
+            << "1" << QStringList{"1", "1E-250"} << none;
     }
 
     void runs() {
@@ -283,6 +284,26 @@ class InversePowerWindowTest : public QObject {
             QCOMPARE(Form23->StepCount(), 0);
         }
         QCOMPARE(Form23->Button2->text(), QStringLiteral("0/2 Επόμενο -->"));
+    }
+
+    // A step run reads back the exponent forms it wrote into the vector and ends where the
+    // direct run of the same settings ends.
+    void aStepRunEndsWhereTheDirectRunEnds() {
+        const Rows a{{"1", "0"}, {"0", "100000"}};
+        Enter(a, QStringLiteral("4"), Ones(2));
+        Form23->Button2->click();
+        const QStringList direct = Vector();
+        const QString mu = Form23->Edit3->text();
+        QCOMPARE(direct, (QStringList{"1", "1E-20"}));
+
+        Enter(a, QStringLiteral("4"), Ones(2));
+        Form23->CheckBox1->click();
+        for (int step = 0; step < 4; ++step)
+            Form23->Button2->click();
+        QCOMPARE(recorder_->Texts(), QStringList{});
+        QCOMPARE(Vector(), direct);
+        QCOMPARE(Form23->Edit3->text(), mu);
+        QCOMPARE(Form23->Button2->text(), QStringLiteral("4/4 Επόμενο -->"));
     }
 
     void stepModeWithOneIteration() {

@@ -57,9 +57,9 @@ bool MatrixComplete(const TextGrid& a, const WrittenCells& written) {
     return true;
 }
 
-bool ColumnComplete(const TextColumn& b) {
-    for (const std::string& text : b)
-        if (text.empty() || !EntryTextCheck(text))
+bool ColumnComplete(const TextColumn& b, const std::vector<bool>& written) {
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (!MatrixEntryAccepted(b[i], i < written.size() && written[i]))
             return false;
     return true;
 }

@@ -20,6 +20,9 @@ struct DirectGrids {
     TextGrid l;              // the factor L
     TextGrid u;              // the factor U
     TextColumn b;            // the right-hand side
+    // Which entries of b the program wrote (another window's vector handed over): its own
+    // number forms read back there.
+    std::vector<bool> bWritten;
     TextColumn x;            // the solution
     TextGrid inverse;        // Inv(A)
     TextGrid work;           // the hidden identity, overwritten by the inverse's intermediates
@@ -115,8 +118,9 @@ bool EntryTextCheck(const std::string& text);
 bool MatrixEntryAccepted(const std::string& text, bool writtenByProgram);
 // All n² cells accepted by MatrixEntryAccepted.
 bool MatrixComplete(const TextGrid& a, const WrittenCells& written = {});
-// All n cells non-empty and passing EntryTextCheck.
-bool ColumnComplete(const TextColumn& b);
+// All n cells accepted as MatrixEntryAccepted accepts them: the entries the program wrote
+// (written) may hold its own exponent form.
+bool ColumnComplete(const TextColumn& b, const std::vector<bool>& written = {});
 // Symmetry as the texts show it: (i, j) holds exactly the text of (j, i), so 1 and 1,0 differ.
 bool SymmetricTexts(const TextGrid& a);
 // The tridiagonal method applies: every entry is accepted as MatrixComplete accepts it;

@@ -125,7 +125,7 @@ void ReplaceByFractions(TextGrid& grid, const std::vector<std::vector<double>>& 
 } // namespace
 
 std::optional<Message> SolveSystem(DirectMethod method, DirectGrids& g, FractionState& fractions) {
-    if (!ColumnComplete(g.b))
+    if (!ColumnComplete(g.b, g.bWritten))
         return kWrongData;
     if (fractions.shown) {
         RestoreDecimals(g.l, fractions.savedL);
