@@ -16,10 +16,10 @@ namespace nm {
 // from its grids before a call and writes it back after, also when the call throws: what was
 // written before a fault stays written, as the student must see it.
 struct DirectGrids {
-    TextGrid a;              // the matrix as typed
-    TextGrid l;              // the factor L
-    TextGrid u;              // the factor U
-    TextColumn b;            // the right-hand side
+    TextGrid a;   // the matrix as typed
+    TextGrid l;   // the factor L
+    TextGrid u;   // the factor U
+    TextColumn b; // the right-hand side
     // Which entries of b the program wrote (another window's vector handed over): its own
     // number forms read back there.
     std::vector<bool> bWritten;
