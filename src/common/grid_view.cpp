@@ -76,7 +76,15 @@ QFont FixedCellFont(const QFont& base) {
 
 // --- The model -----------------------------------------------------------------------------
 
-TextGridModel::TextGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+TextGridModel::TextGridModel(QObject* parent) : QAbstractTableModel(parent) {
+    const auto changed = [this] { Q_EMIT Changed(); };
+    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+    connect(this, &QAbstractItemModel::modelReset, this, changed);
+    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(this, &QAbstractItemModel::columnsInserted, this, changed);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, changed);
+}
 
 int TextGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
@@ -320,8 +328,18 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new TextGridMod
 
 void GridView::SetFixed(int rows, int columns) {
     model_->SetFixed(rows, columns);
-    auto band = [this](FrozenBand*& view, bool wanted, bool followsColumns, bool followsRows) {
-        if (wanted && view == nullptr) {
+    MakeBands();
+}
+
+void GridView::MakeBands() {
+    const int rows = model_->FixedRows();
+    const int columns = model_->FixedColumns();
+    // A grid that has never been shown has nothing to lay over: most of the program's grids
+    // wait in hidden windows, and the bands come with the first show.
+    const bool shown = isVisible();
+    auto band = [this, shown](FrozenBand*& view, bool wanted, bool followsColumns,
+                              bool followsRows) {
+        if (wanted && shown && view == nullptr) {
             view = new FrozenBand(this, followsColumns, followsRows);
             view->show();
         } else if (!wanted && view != nullptr) {
@@ -396,6 +414,16 @@ int GridView::TextWidth(const QString& text, bool fixed) const {
     return width;
 }
 
+int GridView::WidestText(int column) const {
+    int width = 0;
+    for (int r = 0; r < model_->Rows(); ++r) {
+        const QString& text = model_->Text(r, column);
+        if (!text.isEmpty())
+            width = std::max(width, TextWidth(text, model_->IsFixed(r, column)));
+    }
+    return width;
+}
+
 QSize GridView::sizeHint() const {
     int width = 2 * frameWidth();
     for (int c = 0; c < model_->Columns(); ++c)
@@ -418,6 +446,11 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
                                         (fixedWidth - cell.left()));
     if (cell.top() < fixedHeight)
         verticalScrollBar()->setValue(verticalScrollBar()->value() - (fixedHeight - cell.top()));
+}
+
+void GridView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    MakeBands();
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -59,6 +59,9 @@ class TextGridModel : public QAbstractTableModel {
   Q_SIGNALS:
     // The user changed a cell's text through the view's editor.
     void UserEdited(int row, int column);
+    // Any change of the cells, by the user or the program, the size included: for code that
+    // keeps something computed from the texts and must forget it.
+    void Changed();
 
   private:
     std::size_t Offset(int row, int column) const {
@@ -101,6 +104,8 @@ class GridView : public QTableView {
     // The width a text takes in a cell's font, computed from per-character advances for the
     // characters numbers are written with, so that fitting a column of 10⁶ cells stays cheap.
     int TextWidth(const QString& text, bool fixed) const;
+    // The widest text of a column, each in the font of its cell; 0 for an empty column.
+    int WidestText(int column) const;
 
     // The current cell, in table coordinates (fixed cells counted), named as QTableWidget
     // names them so code written against a table of items reads the same.
@@ -119,11 +124,14 @@ class GridView : public QTableView {
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void updateGeometries() override;
 
   private:
+    // Lays the bands the fixed rows and columns need over a shown grid, and drops the others.
+    void MakeBands();
     void PlaceBands();
     int FixedWidth() const;
     int FixedHeight() const;

@@ -293,9 +293,8 @@ void MatrixGrid::ClearData() {
 }
 
 void MatrixGrid::SetEditable(bool editable) {
-    if (editable == editable_)
+    if (editable == IsEditable())
         return;
-    editable_ = editable;
     Model()->SetEditable(editable);
     setEditTriggers(editable
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -332,7 +331,7 @@ QString MatrixGrid::SelectedBlockText() const {
 }
 
 void MatrixGrid::PasteBlock(const QString& block) {
-    if (!editable_)
+    if (!IsEditable())
         return;
     // The block lands at the top-left corner of the selection, whichever corner the mouse
     // dragged from.
@@ -348,7 +347,7 @@ bool MatrixGrid::event(QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
             key->key() == Qt::Key_Delete ||
-            (editable_ && key->modifiers() == Qt::NoModifier &&
+            (IsEditable() && key->modifiers() == Qt::NoModifier &&
              (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))) {
             event->accept();
             return true;
@@ -378,7 +377,7 @@ void MatrixGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (editable_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+    if (IsEditable() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier && state() != QAbstractItemView::EditingState) {
         MoveDown();
         event->accept();
@@ -452,15 +451,9 @@ void MatrixGrid::FitRows() {
 
 int MatrixGrid::ColumnWidthFor(int tableColumn) const {
     const bool headerColumn = tableColumn < headerSpan_;
-    int width =
+    const int least =
         headerColumn ? TextWidth(kHeaderColumnSample, true) : TextWidth(kEmptyColumnSample, false);
-    const TextGridModel* cells = Model();
-    for (int r = 0; r < cells->Rows(); ++r) {
-        const QString& text = cells->Text(r, tableColumn);
-        if (!text.isEmpty())
-            width = std::max(width, TextWidth(text, headerColumn || r < headerSpan_));
-    }
-    return width + 2 * kCellPadding;
+    return std::max(least, WidestText(tableColumn)) + 2 * kCellPadding;
 }
 
 bool MatrixGrid::PostponeFit() {
@@ -517,7 +510,7 @@ void MatrixGrid::PasteClipboard() {
 
 void MatrixGrid::ClearSelectedCells() {
     const QRect selected = SelectedCells();
-    if (!editable_ || selected.isEmpty())
+    if (!IsEditable() || selected.isEmpty())
         return;
     const QList<QStringList> empty(selected.height(), QStringList(selected.width(), QString()));
     ApplyUserTexts(selected.top(), selected.left(), empty);

@@ -63,7 +63,7 @@ class MatrixGrid : public GridView {
     // An editable grid takes typing, pasting and clearing; a read-only one shows results in the
     // colour of the program's read-only fields.
     void SetEditable(bool editable);
-    bool IsEditable() const { return editable_; }
+    bool IsEditable() const { return Model()->IsEditable(); }
 
     // The selected rectangle of data cells as text (cells by tabs, rows by new lines), and the
     // reverse: a block typed from the selection's top-left cell (or the current cell), clipped
@@ -119,7 +119,6 @@ class MatrixGrid : public GridView {
     QString caption_;
     // By data row and column from 0, kept in step with the grid's size.
     std::vector<std::vector<bool>> written_;
-    bool editable_ = true;
     bool quietMove_ = false;
     // Columns left unfitted while the grid was hidden.
     bool fitPending_ = false;

@@ -65,12 +65,7 @@ void StringGrid::Shrink() {
 
 void StringGrid::FitColumns(int narrowest) {
     for (int c = 0; c < columnCount(); ++c) {
-        int width = 0;
-        for (int r = 0; r < rowCount(); ++r) {
-            const QString& text = Model()->Text(r, c);
-            if (!text.isEmpty())
-                width = std::max(width, TextWidth(text, Model()->IsFixed(r, c)));
-        }
+        const int width = WidestText(c);
         // Header columns hold row numbers at most.
         const int least = c < FixedColumns() ? kHeaderColumnWidth : narrowest;
         SetColumnWidth(c, std::max(least, width + kTextMargin));

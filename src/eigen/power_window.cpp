@@ -60,8 +60,8 @@ QSize ClientSize() {
     return QSize(3 * kMargin + 2 * kPanelWidth, 2 * kMargin + PanelHeight());
 }
 
-// Every cell of a grid is a widget item: a thousand rows, a million cells, still build in about a
-// second and a half, while ten thousand would exhaust the memory. The methods know no limit.
+// A thousand rows, a million cells, build at once and paste in well under a second; ten thousand
+// would be a hundred million texts and exhaust the memory. The methods know no limit.
 constexpr int kLargestDimension = 1000;
 constexpr Message kDimensionTooLarge{"Η διάσταση του πίνακα δεν μπορεί να ξεπερνά το 1000.",
                                      kEigenErrorTitle, MessageIcon::Error};
@@ -318,21 +318,10 @@ void TForm22::BuildPanel(Panel panel) {
         if (panel == Shifted)
             shiftedTextsShown_ = false;
     };
-    QAbstractItemModel* model = c.matrix->model();
-    connect(model, &QAbstractItemModel::dataChanged, this, forget);
-    connect(model, &QAbstractItemModel::modelReset, this, forget);
-    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
-    connect(model, &QAbstractItemModel::columnsInserted, this, forget);
-    connect(model, &QAbstractItemModel::columnsRemoved, this, forget);
-    if (panel == Shifted) {
-        QAbstractItemModel* shown = StringGrid7->model();
-        const auto changed = [this] { shiftedTextsShown_ = false; };
-        connect(shown, &QAbstractItemModel::dataChanged, this, changed);
-        connect(shown, &QAbstractItemModel::modelReset, this, changed);
-        connect(shown, &QAbstractItemModel::rowsRemoved, this, changed);
-        connect(shown, &QAbstractItemModel::columnsRemoved, this, changed);
-    }
+    connect(c.matrix->Model(), &TextGridModel::Changed, this, forget);
+    if (panel == Shifted)
+        connect(StringGrid7->Model(), &TextGridModel::Changed, this,
+                [this] { shiftedTextsShown_ = false; });
 }
 
 void TForm22::BuildMenu() {
