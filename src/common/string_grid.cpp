@@ -33,19 +33,19 @@ StringGrid::StringGrid(QWidget* parent, const char* name, const QRect& geometry)
     Model()->Resize(1, 1);
 }
 
-void StringGrid::SetSize(int columns, int rows) {
+void StringGrid::SetDimensions(int rows, int columns) {
     Model()->Resize(std::max(rows, 1), std::max(columns, 1));
 }
 
-QString StringGrid::Cell(int column, int row) const {
+QString StringGrid::Text(int row, int column) const {
     return Model()->Text(row, column);
 }
 
-void StringGrid::SetCell(int column, int row, const QString& text) {
+void StringGrid::SetText(int row, int column, const QString& text) {
     if (column < 0 || row < 0)
         return;
     if (column >= columnCount() || row >= rowCount())
-        SetSize(std::max(columnCount(), column + 1), std::max(rowCount(), row + 1));
+        SetDimensions(std::max(rowCount(), row + 1), std::max(columnCount(), column + 1));
     Model()->SetText(row, column, text);
 }
 
@@ -59,7 +59,7 @@ void StringGrid::ClearCells() {
 void StringGrid::Shrink() {
     ClearCells();
     SetFixed(0, 0);
-    SetSize(1, 1);
+    SetDimensions(1, 1);
     SetColumnWidth(0, kDataColumnWidth);
 }
 
@@ -80,7 +80,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     GridView::mousePressEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && Choosable(index))
-        Q_EMIT CellChosen(index.column(), index.row());
+        Q_EMIT CellChosen(index.row(), index.column());
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
@@ -88,7 +88,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     GridView::keyPressEvent(event);
     const QModelIndex after = currentIndex();
     if (after != before && Choosable(after))
-        Q_EMIT CellChosen(after.column(), after.row());
+        Q_EMIT CellChosen(after.row(), after.column());
 }
 
 } // namespace nm

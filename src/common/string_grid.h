@@ -7,7 +7,7 @@
 
 namespace nm {
 
-// A grid addressed as (column, row) from the top-left cell, like the tables it shows. Its
+// A grid addressed as (row, column) from the top-left cell, as the matrix grids are. Its
 // first rows and columns may be fixed: drawn as header cells, though their texts are the
 // program's like any other cell's. The user only reads it.
 class StringGrid : public GridView {
@@ -16,15 +16,15 @@ class StringGrid : public GridView {
     StringGrid(QWidget* parent, const char* name, const QRect& geometry);
 
     // Grows or shrinks the grid; texts within the kept area stay.
-    void SetSize(int columns, int rows);
+    void SetDimensions(int rows, int columns);
     int FixedRows() const { return Model()->FixedRows(); }
     int FixedColumns() const { return Model()->FixedColumns(); }
     int columnCount() const { return Model()->Columns(); }
     int rowCount() const { return Model()->Rows(); }
 
     // Cells outside the grid read as empty; a write outside it grows the grid to hold it.
-    QString Cell(int column, int row) const;
-    void SetCell(int column, int row, const QString& text);
+    QString Text(int row, int column) const;
+    void SetText(int row, int column, const QString& text);
 
     // Empties every cell; size and fixed cells stay.
     void ClearCells();
@@ -42,7 +42,7 @@ class StringGrid : public GridView {
   Q_SIGNALS:
     // The user chose a cell that is not fixed, by the mouse (also the current cell again) or by
     // moving to it with the keyboard; emitted once the grid has handled that press.
-    void CellChosen(int column, int row);
+    void CellChosen(int row, int column);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -130,7 +130,7 @@ void TForm19::BuildControls() {
     // The box waits until the grid has finished with the click or key that chose the cell.
     connect(
         StringGrid1, &StringGrid::CellChosen, this,
-        [this](int column, int row) { RunGuarded([&] { StringGrid1SelectCell(column, row); }); },
+        [this](int row, int column) { RunGuarded([&] { StringGrid1SelectCell(row, column); }); },
         Qt::QueuedConnection);
 }
 
@@ -206,11 +206,11 @@ void TForm19::Button7Click() {
 
     const int size = static_cast<int>(run.tableTexts.size());
     StringGrid1->Shrink();
-    StringGrid1->SetSize(size, size);
+    StringGrid1->SetDimensions(size, size);
     StringGrid1->SetFixed(1, 2);
     for (int row = 0; row < size; ++row)
         for (int column = 0; column < size; ++column)
-            StringGrid1->SetCell(column, row,
+            StringGrid1->SetText(row, column,
                                  FromStd(run.tableTexts[static_cast<std::size_t>(row)]
                                                        [static_cast<std::size_t>(column)]));
     StringGrid1->FitColumns(kNarrowestTableColumn);
@@ -263,8 +263,8 @@ void TForm19::Button3Click() {
     ShowRows(added.count);
 }
 
-void TForm19::StringGrid1SelectCell(int column, int row) {
-    ShowMessage(StringGrid1->Cell(column, row), QString::fromUtf8(kCellTitle), kCellIcon);
+void TForm19::StringGrid1SelectCell(int row, int column) {
+    ShowMessage(StringGrid1->Text(row, column), QString::fromUtf8(kCellTitle), kCellIcon);
 }
 
 void TForm19::N13Click() {

@@ -36,7 +36,7 @@ class TForm19 : public PointEntryWindow, public PolynomialSource {
     // "Προστιθέμενα σημεία": the count grows by the typed number; the rows typed so far stay.
     void Button3Click();
     // A cell of the table shown whole in a message.
-    void StringGrid1SelectCell(int column, int row);
+    void StringGrid1SelectCell(int row, int column);
     // A new graph window of the polynomial.
     void N13Click();
     void FormHide() override;

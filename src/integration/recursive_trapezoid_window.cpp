@@ -147,14 +147,14 @@ void TForm40::Button1Click() {
     Button4->setEnabled(true);
     StringGrid1->setEnabled(true);
     StringGrid1->Shrink();
-    StringGrid1->SetSize(2, 2);
+    StringGrid1->SetDimensions(2, 2);
     StringGrid1->SetFixed(1, 1);
     // A stopped run has no list: the grid stays empty.
     if (run.abandoned)
         return;
-    StringGrid1->SetSize(static_cast<int>(run.texts.size()) + 1, 2);
+    StringGrid1->SetDimensions(2, static_cast<int>(run.texts.size()) + 1);
     for (std::size_t l = 0; l < run.texts.size(); ++l)
-        StringGrid1->SetCell(static_cast<int>(l) + 1, 1, FromStd(run.texts[l]));
+        StringGrid1->SetText(1, static_cast<int>(l) + 1, FromStd(run.texts[l]));
     StringGrid1->FitColumns();
 }
 

@@ -164,11 +164,11 @@ void TForm41::ShowTable(const RichardsonRows& rows) {
     // One header row and column, and at least one cell of values, as at the start of a run.
     const int size = std::max(2, static_cast<int>(rows.size()) + 1);
     StringGrid1->Shrink();
-    StringGrid1->SetSize(size, size);
+    StringGrid1->SetDimensions(size, size);
     StringGrid1->SetFixed(1, 1);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
-            StringGrid1->SetCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
+            StringGrid1->SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1,
                                  FromStd(rows[r][c]));
     StringGrid1->FitColumns();
 }

@@ -170,17 +170,17 @@ void TForm39::Button1Click() {
     StringGrid1->setEnabled(true);
     StringGrid1->Shrink();
     for (int c = 0; c < 4; ++c)
-        StringGrid1->SetCell(c, 0, QString::fromUtf8(kRombergHeaders[c]));
+        StringGrid1->SetText(0, c, QString::fromUtf8(kRombergHeaders[c]));
     std::size_t widest = 0;
     for (std::size_t r = 0; r < run.rows.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        StringGrid1->SetCell(0, row, FromStd(run.rows[r].label));
+        StringGrid1->SetText(row, 0, FromStd(run.rows[r].label));
         for (std::size_t c = 0; c < run.rows[r].entries.size(); ++c)
-            StringGrid1->SetCell(static_cast<int>(c) + 1, row, FromStd(run.rows[r].entries[c]));
+            StringGrid1->SetText(row, static_cast<int>(c) + 1, FromStd(run.rows[r].entries[c]));
         widest = std::max(widest, run.rows[r].entries.size());
     }
-    StringGrid1->SetSize(std::max(StringGrid1->columnCount(), static_cast<int>(widest) + 1),
-                         static_cast<int>(run.rows.size()) + 1);
+    StringGrid1->SetDimensions(static_cast<int>(run.rows.size()) + 1,
+                               std::max(StringGrid1->columnCount(), static_cast<int>(widest) + 1));
     StringGrid1->SetFixed(1, 1);
     StringGrid1->FitColumns();
     if (run.message)

@@ -177,7 +177,7 @@ class KeyboardFittingTest : public QObject {
         QVERIFY(messages.messages.isEmpty());
         StringGrid* table = Form19->StringGrid1;
         QCOMPARE(table->rowCount(), 4);
-        QCOMPARE((QStringList{table->Cell(2, 3), table->Cell(3, 3)}), (QStringList{"4", "1"}));
+        QCOMPARE((QStringList{table->Text(3, 2), table->Text(3, 3)}), (QStringList{"4", "1"}));
         QCOMPARE(Texts({Form19->Alpha(0), Form19->Alpha(1), Form19->Alpha(2)}),
                  (QStringList{"1", "2", "1"}));
         QCOMPARE(Form19->Edit26->text(), QStringLiteral(" x^2 + x + 1 "));

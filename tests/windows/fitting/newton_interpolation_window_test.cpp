@@ -63,7 +63,7 @@ void AddPoints(const QString& added) {
 QStringList TableRow(int row) {
     QStringList texts;
     for (int column = 0; column < Form19->StringGrid1->columnCount(); ++column)
-        texts << Form19->StringGrid1->Cell(column, row);
+        texts << Form19->StringGrid1->Text(row, column);
     return texts;
 }
 

@@ -157,9 +157,9 @@ class KeyboardIntegrationTest : public QObject {
         QVERIFY(messages.messages.isEmpty());
         StringGrid* table = Form39->StringGrid1;
         QCOMPARE(table->rowCount(), 6);
-        QCOMPARE(table->Cell(1, 0), QStringLiteral("Τραπεζίου"));
+        QCOMPARE(table->Text(0, 1), QStringLiteral("Τραπεζίου"));
         for (int r = 2; r <= 5; ++r)
-            QCOMPARE(table->Cell(1, r), Text(kPiValue / 2));
+            QCOMPARE(table->Text(r, 1), Text(kPiValue / 2));
         // The run is made: the commands wait for a change.
         QVERIFY(!Form39->Button1->isEnabled());
         QVERIFY(!Child<QAction>(Form39, "N3")->isEnabled());
@@ -184,8 +184,8 @@ class KeyboardIntegrationTest : public QObject {
         QVERIFY(messages.messages.isEmpty());
         StringGrid* list = Form40->StringGrid1;
         QCOMPARE(list->columnCount(), 4);
-        QCOMPARE(list->Cell(2, 1), Text(kPiValue / 2));
-        QCOMPARE(list->Cell(3, 1), Text(kPiValue / 2));
+        QCOMPARE(list->Text(1, 2), Text(kPiValue / 2));
+        QCOMPARE(list->Text(1, 3), Text(kPiValue / 2));
         // Run once; the clearing button is what comes next.
         QVERIFY(!Form40->Button1->isEnabled());
         QVERIFY(Form40->Button4->isEnabled());
@@ -205,11 +205,11 @@ class KeyboardIntegrationTest : public QObject {
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
         StringGrid* table = Form41->StringGrid1;
-        QCOMPARE(table->Cell(1, 1), QStringLiteral("-0,4"));
+        QCOMPARE(table->Text(1, 1), QStringLiteral("-0,4"));
         const int last = table->rowCount() - 1;
         QVERIFY(last >= 2);
         const double estimate =
-            table->Cell(last, last).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            table->Text(last, last).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         QVERIFY(qAbs(estimate + 0.5) < 1e-6);
         QVERIFY(!Form41->Button1->isEnabled());
         QVERIFY(!Child<QAction>(Form41, "N7")->isEnabled());

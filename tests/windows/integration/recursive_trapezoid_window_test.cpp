@@ -166,9 +166,9 @@ class RecursiveTrapezoidWindowTest : public QObject {
         QCOMPARE(Grid()->rowCount(), 2);
         QCOMPARE(Grid()->FixedRows(), 1);
         QCOMPARE(Grid()->FixedColumns(), 1);
-        QCOMPARE(Grid()->Cell(2, 1), Text(kPiValue / 2));
-        QCOMPARE(Grid()->Cell(3, 1), Text(kPiValue / 2));
-        QCOMPARE(Grid()->Cell(0, 0), QString());
+        QCOMPARE(Grid()->Text(1, 2), Text(kPiValue / 2));
+        QCOMPARE(Grid()->Text(1, 3), Text(kPiValue / 2));
+        QCOMPARE(Grid()->Text(0, 0), QString());
         QVERIFY(!Form40->Button1->isEnabled());
         QVERIFY(!Item("N3")->isEnabled());
         QVERIFY(Form40->Button4->isEnabled());
@@ -243,7 +243,7 @@ class RecursiveTrapezoidWindowTest : public QObject {
         QVERIFY(!Form40->Button4->isEnabled());
         QVERIFY(!Grid()->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
-        QCOMPARE(Grid()->Cell(0, 0), QString());
+        QCOMPARE(Grid()->Text(0, 0), QString());
         // The integrand stays, with its parameters on show.
         QCOMPARE(Form40->Panel()->Selected(), 3);
         QVERIFY(!Field("Edit6")->isHidden());
@@ -276,7 +276,7 @@ class RecursiveTrapezoidWindowTest : public QObject {
         QCOMPARE(Field("Edit3")->text(), QStringLiteral("40"));
         QVERIFY(!Form40->Button1->isEnabled());
         QVERIFY(Form40->Button4->isEnabled());
-        QCOMPARE(Grid()->Cell(1, 1), QString());
+        QCOMPARE(Grid()->Text(1, 1), QString());
     }
 
     void clearingButtonResetsAfterARun() {

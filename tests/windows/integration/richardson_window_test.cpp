@@ -59,7 +59,7 @@ void Type(const QString& x, const QString& q, const QString& errorAccuracy,
 // The last diagonal entry, the method's best estimate, read as a number.
 double Estimate() {
     const int last = Grid()->rowCount() - 1;
-    return Grid()->Cell(last, last).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return Grid()->Text(last, last).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
 } // namespace
@@ -158,10 +158,10 @@ class RichardsonWindowTest : public QObject {
         Type("1", "", "0,000001", "0,000001");
         Form41->Button1->click();
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Grid()->Cell(1, 1), QStringLiteral("-0,4"));
+        QCOMPARE(Grid()->Text(1, 1), QStringLiteral("-0,4"));
         QCOMPARE(Grid()->FixedRows(), 1);
         QCOMPARE(Grid()->FixedColumns(), 1);
-        QCOMPARE(Grid()->Cell(0, 0), QString());
+        QCOMPARE(Grid()->Text(0, 0), QString());
         QCOMPARE(Grid()->rowCount(), Grid()->columnCount());
         QVERIFY(Grid()->rowCount() >= 3);
         QVERIFY(Grid()->rowCount() <= 12);
@@ -211,7 +211,7 @@ class RichardsonWindowTest : public QObject {
         MessageRecorder messages;
         Type("1", "", "0,000001", "0,000001");
         Form41->Button1->click();
-        QCOMPARE(Grid()->Cell(1, 1), QString());
+        QCOMPARE(Grid()->Text(1, 1), QString());
         QCOMPARE(messages.Texts(), QStringList{QString::fromUtf8(kNoFiniteValue.text)});
         QCOMPARE(messages.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(messages.messages[0].title, QStringLiteral("Προσοχή"));
@@ -247,21 +247,21 @@ class RichardsonWindowTest : public QObject {
         QVERIFY(Form41->Button1->isEnabled());
         QVERIFY(Item("N7")->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
-        QCOMPARE(Grid()->Cell(0, 0), QString());
+        QCOMPARE(Grid()->Text(0, 0), QString());
     }
 
     void theMainMenuCommandKeepsTheTable() {
         MessageRecorder messages;
         Type("2", "", "0,001", "0,001");
         Form41->Button1->click();
-        const QString first = Grid()->Cell(1, 1);
+        const QString first = Grid()->Text(1, 1);
         Item("N8")->trigger();
         QVERIFY(Form41->isHidden());
         QVERIFY(ASKHSEIS->isVisible());
         ClickPicture(ASKHSEIS, "Image10");
         QVERIFY(Form41->isVisible());
         QCOMPARE(Field("Edit1")->text(), QStringLiteral("2"));
-        QCOMPARE(Grid()->Cell(1, 1), first);
+        QCOMPARE(Grid()->Text(1, 1), first);
         QVERIFY(!first.isEmpty());
     }
 };

@@ -64,7 +64,7 @@ void TypeStopping(const QString& iterations, const QString& accuracy) {
 QStringList Row(int row) {
     QStringList texts;
     for (int c = 0; c < Grid()->columnCount(); ++c)
-        texts << Grid()->Cell(c, row);
+        texts << Grid()->Text(row, c);
     return texts;
 }
 
@@ -236,17 +236,17 @@ class RombergWindowTest : public QObject {
         QCOMPARE(Grid()->FixedColumns(), 1);
         QCOMPARE(Row(0).mid(0, 4), (QStringList{"J", "Τραπεζίου", "Simpson", "Boole"}));
         for (int r = 0; r <= 4; ++r)
-            QCOMPARE(Grid()->Cell(0, r + 1), QString::number(r));
+            QCOMPARE(Grid()->Text(r + 1, 0), QString::number(r));
         // The trapezoid column is exact from row 1 on; the first extrapolation reads it back
         // from its text, and the diagonal, which starts from the poor R(0,0), tends to π/2.
         const QString halfPi = Text(kPiValue / 2);
         for (int r = 1; r <= 4; ++r)
-            QCOMPARE(Grid()->Cell(1, r + 1), halfPi);
+            QCOMPARE(Grid()->Text(r + 1, 1), halfPi);
         const double shown = ParseFloat(halfPi.toStdString());
-        QCOMPARE(Grid()->Cell(2, 2), Text(shown + shown / 3));
-        const double diagonal = ParseFloat(Grid()->Cell(5, 5).toStdString());
+        QCOMPARE(Grid()->Text(2, 2), Text(shown + shown / 3));
+        const double diagonal = ParseFloat(Grid()->Text(5, 5).toStdString());
         QVERIFY(qAbs(diagonal - kPiValue / 2) < 1e-5);
-        QVERIFY(Grid()->Cell(6, 5).isEmpty());
+        QVERIFY(Grid()->Text(5, 6).isEmpty());
         // A finished run leaves the run commands off until a reset or an unticked box.
         QVERIFY(!Form39->Button1->isEnabled());
         QVERIFY(!Item("N3")->isEnabled());
@@ -365,7 +365,7 @@ class RombergWindowTest : public QObject {
         Form39->Button1->click();
         QCOMPARE(messages.Texts(), QStringList{kTableWrongText});
         QCOMPARE(messages.messages[0].title, kErrorTitle);
-        QCOMPARE(Grid()->Cell(1, 0), QStringLiteral("Τραπεζίου"));
+        QCOMPARE(Grid()->Text(0, 1), QStringLiteral("Τραπεζίου"));
         QVERIFY(!Form39->Button1->isEnabled());
     }
 
@@ -394,8 +394,8 @@ class RombergWindowTest : public QObject {
         QVERIFY(!Form39->findChild<QProgressDialog*>(QStringLiteral("RombergProgress")));
         QVERIFY(Grid()->rowCount() > 6);
         QVERIFY(Grid()->rowCount() < 62);
-        QCOMPARE(Grid()->Cell(0, 5), QStringLiteral("4"));
-        QVERIFY(!Grid()->Cell(1, 5).isEmpty());
+        QCOMPARE(Grid()->Text(5, 0), QStringLiteral("4"));
+        QVERIFY(!Grid()->Text(5, 1).isEmpty());
         QVERIFY(!Form39->Button1->isEnabled());
     }
 
