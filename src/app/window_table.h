@@ -45,6 +45,8 @@ struct WindowRow {
     // The role of a menu window.
     std::optional<MenuWindow> menuRole = std::nullopt;
     std::vector<MenuEntry> openedBy = {};
+    // The help pages the window's help commands open, whatever part of it is in use.
+    std::vector<const char*> helpPages = {};
 };
 
 // The rows in the order the windows are made.

@@ -130,29 +130,132 @@ QAction* MethodWindow::AddAboutCommand(QMenu* menu, const char* objectName,
     return AddCommand(menu, objectName, caption, {}, [] { RequestAboutWindow(); });
 }
 
+MenuItem MenuItem::Keep(QAction** action) && {
+    keep = action;
+    return std::move(*this);
+}
+
+MenuItem MenuItem::Checkable() && {
+    checkable = true;
+    return std::move(*this);
+}
+
+MenuItem MenuItem::Disabled() && {
+    enabled = false;
+    return std::move(*this);
+}
+
+namespace menu {
+
+MenuItem Command(const char* name, const QString& caption, const QKeySequence& key,
+                 std::function<void()> handler) {
+    return {.kind = MenuItem::Kind::Command,
+            .name = name,
+            .caption = caption,
+            .key = key,
+            .handler = std::move(handler)};
+}
+
+MenuItem Return(const char* name, const QString& caption, const QKeySequence& key,
+                MenuWindow target) {
+    return {.kind = MenuItem::Kind::Return,
+            .name = name,
+            .caption = caption,
+            .key = key,
+            .target = target};
+}
+
+MenuItem Separator(const char* name) {
+    return {.kind = MenuItem::Kind::Separator, .name = name};
+}
+
+MenuItem Exit(const char* name, const QString& caption) {
+    return {.kind = MenuItem::Kind::Exit, .name = name, .caption = caption};
+}
+
+MenuItem CloseWindow(const char* name, const QString& caption) {
+    return {.kind = MenuItem::Kind::CloseWindow, .name = name, .caption = caption};
+}
+
+MenuItem Submenu(const char* name, const QString& caption, std::vector<MenuItem> entries) {
+    return {.kind = MenuItem::Kind::Submenu,
+            .name = name,
+            .caption = caption,
+            .entries = std::move(entries)};
+}
+
+MenuItem OwnCommands(std::function<void(QMenu*)> add) {
+    return {.kind = MenuItem::Kind::Own, .addOwn = std::move(add)};
+}
+
+} // namespace menu
+
+void MethodWindow::AddEntries(QMenu* menu, const std::vector<MenuItem>& entries) {
+    for (const MenuItem& e : entries) {
+        QAction* action = nullptr;
+        switch (e.kind) {
+        case MenuItem::Kind::Command:
+            action = AddCommand(menu, e.name, e.caption, e.key, e.handler);
+            break;
+        case MenuItem::Kind::Return:
+            action = AddReturnCommand(menu, e.name, e.caption, e.key,
+                                      [target = e.target] { return ProgramWindow(target); });
+            break;
+        case MenuItem::Kind::Separator:
+            action = menu->addSeparator();
+            if (e.name)
+                action->setObjectName(QString::fromLatin1(e.name));
+            break;
+        case MenuItem::Kind::Exit:
+            action = AddExitCommand(menu, e.name, e.caption);
+            break;
+        case MenuItem::Kind::CloseWindow:
+            action = AddCommand(menu, e.name, e.caption, e.key, [this] { close(); });
+            break;
+        case MenuItem::Kind::Submenu: {
+            QMenu* sub = menu->addMenu(e.caption);
+            sub->setObjectName(QString::fromLatin1(e.name));
+            action = sub->menuAction();
+            action->setObjectName(QString::fromLatin1(e.name));
+            AddEntries(sub, e.entries);
+            break;
+        }
+        case MenuItem::Kind::Own:
+            if (e.addOwn)
+                e.addOwn(menu);
+            continue;
+        }
+        action->setCheckable(e.checkable);
+        action->setEnabled(e.enabled);
+        if (e.keep)
+            *e.keep = action;
+    }
+}
+
+void MethodWindow::BuildMenus(const std::vector<MenuDescription>& menus, const HelpMenu& help) {
+    for (const MenuDescription& m : menus)
+        AddEntries(AddMenu(m.name, m.caption), m.entries);
+    BuildHelpMenu(help);
+}
+
 void MethodWindow::BuildStandardMenus(const StandardMenus& m,
                                       const std::function<void(QMenu*)>& ownCommands) {
-    QMenu* method = AddMenu(m.methodMenu, m.methodCaption);
-    if (ownCommands)
-        ownCommands(method);
-    AddReturnCommand(method, m.returnItem, m.returnCaption, QKeySequence(Qt::Key_M),
-                     [menu = m.chapterMenu] { return ProgramWindow(menu); });
-    QAction* separator = method->addSeparator();
-    if (m.exitSeparator)
-        separator->setObjectName(QString::fromLatin1(m.exitSeparator));
-    if (m.exitByClosing)
-        AddCommand(method, m.exitItem, m.exitCaption, {}, [this] { close(); });
-    else
-        AddExitCommand(method, m.exitItem, m.exitCaption);
-
-    BuildHelpMenu({.menu = m.helpMenu,
-                   .caption = m.helpCaption,
-                   .methodHelpItem = m.methodHelpItem,
-                   .usageHelpItem = m.usageHelpItem,
-                   .separator = m.helpSeparator,
-                   .aboutItem = m.aboutItem,
-                   .descriptionPage = [page = m.descriptionPage] { return page; },
-                   .usagePage = [page = m.usagePage] { return page; }});
+    std::vector<MenuItem> entries;
+    entries.push_back(menu::OwnCommands(ownCommands));
+    entries.push_back(
+        menu::Return(m.returnItem, m.returnCaption, QKeySequence(Qt::Key_M), m.chapterMenu));
+    entries.push_back(menu::Separator(m.exitSeparator));
+    entries.push_back(m.exitByClosing ? menu::CloseWindow(m.exitItem, m.exitCaption)
+                                      : menu::Exit(m.exitItem, m.exitCaption));
+    BuildMenus({{m.methodMenu, m.methodCaption, std::move(entries)}},
+               {.menu = m.helpMenu,
+                .caption = m.helpCaption,
+                .methodHelpItem = m.methodHelpItem,
+                .usageHelpItem = m.usageHelpItem,
+                .separator = m.helpSeparator,
+                .aboutItem = m.aboutItem,
+                .descriptionPage = [page = m.descriptionPage] { return page; },
+                .usagePage = [page = m.usagePage] { return page; }});
 }
 
 QMenu* MethodWindow::BuildHelpMenu(const HelpMenu& h) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 #include "common/window_lookup.h"
 
@@ -57,6 +58,52 @@ struct StandardMenus {
     QString usagePage;       // Ctrl+F1
 };
 
+// One entry of a menu description: a command, a return to a menu window, a separator, the exit,
+// a pop-up of its own entries, or commands a window adds itself. The window's menus are built
+// from such a description once, so every method window's menus are read the same way.
+struct MenuItem {
+    enum class Kind { Command, Return, Separator, Exit, CloseWindow, Submenu, Own };
+    Kind kind = Kind::Command;
+    const char* name = nullptr; // the action's objectName (a separator may have none)
+    QString caption;
+    QKeySequence key;
+    std::function<void()> handler;        // Command
+    MenuWindow target = MenuWindow::Main; // Return
+    std::vector<MenuItem> entries;        // Submenu
+    std::function<void(QMenu*)> addOwn;   // Own
+    QAction** keep = nullptr;             // where the window keeps the action made
+    bool checkable = false;
+    bool enabled = true;
+
+    MenuItem Keep(QAction** action) &&;
+    MenuItem Checkable() &&;
+    MenuItem Disabled() &&;
+};
+
+// The items a description is made of.
+namespace menu {
+MenuItem Command(const char* name, const QString& caption, const QKeySequence& key,
+                 std::function<void()> handler);
+// Hides the window and shows the menu window.
+MenuItem Return(const char* name, const QString& caption, const QKeySequence& key,
+                MenuWindow target);
+MenuItem Separator(const char* name = nullptr);
+// Ends the program at once.
+MenuItem Exit(const char* name, const QString& caption);
+// Closes the window, whose close ends the program.
+MenuItem CloseWindow(const char* name, const QString& caption);
+MenuItem Submenu(const char* name, const QString& caption, std::vector<MenuItem> entries);
+// Commands the window adds to the pop-up itself, at this place.
+MenuItem OwnCommands(std::function<void(QMenu*)> add);
+} // namespace menu
+
+// One pop-up of the menu bar.
+struct MenuDescription {
+    const char* name = nullptr;
+    QString caption;
+    std::vector<MenuItem> entries;
+};
+
 class MethodWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -68,6 +115,8 @@ class MethodWindow : public QMainWindow {
     QWidget* Client() const { return client_; }
 
   protected:
+    // Builds the menu bar from its description: the pop-ups in order, then the help pop-up.
+    void BuildMenus(const std::vector<MenuDescription>& menus, const HelpMenu& help);
     // Builds both standard pop-ups; ownCommands adds the method's own commands at the top of
     // the "Μέθοδος" pop-up.
     void BuildStandardMenus(const StandardMenus& menus,
@@ -76,6 +125,7 @@ class MethodWindow : public QMainWindow {
     QMenu* BuildHelpMenu(const HelpMenu& help);
 
     QMenu* AddMenu(const char* objectName, const QString& caption);
+    void AddEntries(QMenu* menu, const std::vector<MenuItem>& entries);
     // A menu command whose handler runs inside the error guard.
     QAction* AddCommand(QMenu* menu, const char* objectName, const QString& caption,
                         const QKeySequence& key, std::function<void()> handler);

@@ -231,33 +231,37 @@ std::array<std::pair<MatrixGrid*, ShownGrid>, 4> TForm20::InspectedGrids() const
 }
 
 void TForm20::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N2 = AddCommand(method, "N2", QStringLiteral("Εκτέλεση ανάλυσης LU"), QKeySequence(Qt::Key_F5),
-                    [this] { Button2Click(); });
-    N7 = AddCommand(method, "N7", QStringLiteral("Υπολογισμός γραμμικού συστήματος"), {},
-                    [this] { N7Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N13"));
-    N3 = AddReturnCommand(method, "N3", QStringLiteral("Κύριο μενού..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_M),
-                          [] { return ProgramWindow(MenuWindow::Main); });
-    method->addSeparator()->setObjectName(QStringLiteral("N4"));
-    N5 = AddExitCommand(method, "N5", QStringLiteral("Έξοδος"));
-
-    QMenu* mode = AddMenu("N14", QStringLiteral("Τρόπος εκτέλεσης"));
-    N15 = AddCommand(mode, "N15", QStringLiteral("Βηματική εκτέλεση"), {}, [this] { N15Click(); });
-    N15->setCheckable(true);
-    Pivoting1 = AddCommand(mode, "Pivoting1", QStringLiteral("Pivoting με μερική οδήγηση"), {},
-                           [this] { Pivoting1Click(); });
-    Pivoting1->setCheckable(true);
-
-    BuildHelpMenu({.menu = "N8",
-                   .methodHelpItem = "N9",
-                   .methodHelpCaption = QStringLiteral("Βοήθεια μεθόδου"),
-                   .usageHelpItem = "N10",
-                   .separator = "N12",
-                   .aboutItem = "N11",
-                   .descriptionPage = [this] { return MethodPage(); },
-                   .usagePage = [this] { return UsagePage(); }});
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N2", QStringLiteral("Εκτέλεση ανάλυσης LU"), QKeySequence(Qt::Key_F5),
+                         [this] { Button2Click(); })
+               .Keep(&N2),
+           menu::Command("N7", QStringLiteral("Υπολογισμός γραμμικού συστήματος"), {},
+                         [this] { N7Click(); })
+               .Keep(&N7),
+           menu::Separator("N13"),
+           menu::Return("N3", QStringLiteral("Κύριο μενού..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+                        MenuWindow::Main)
+               .Keep(&N3),
+           menu::Separator("N4"), menu::Exit("N5", QStringLiteral("Έξοδος")).Keep(&N5)}},
+         {"N14",
+          QStringLiteral("Τρόπος εκτέλεσης"),
+          {menu::Command("N15", QStringLiteral("Βηματική εκτέλεση"), {}, [this] { N15Click(); })
+               .Checkable()
+               .Keep(&N15),
+           menu::Command("Pivoting1", QStringLiteral("Pivoting με μερική οδήγηση"), {},
+                         [this] { Pivoting1Click(); })
+               .Checkable()
+               .Keep(&Pivoting1)}}},
+        {.menu = "N8",
+         .methodHelpItem = "N9",
+         .methodHelpCaption = QStringLiteral("Βοήθεια μεθόδου"),
+         .usageHelpItem = "N10",
+         .separator = "N12",
+         .aboutItem = "N11",
+         .descriptionPage = [this] { return MethodPage(); },
+         .usagePage = [this] { return UsagePage(); }});
     N9 = findChild<QAction*>(QStringLiteral("N9"));
     N10 = findChild<QAction*>(QStringLiteral("N10"));
     N11 = findChild<QAction*>(QStringLiteral("N11"));

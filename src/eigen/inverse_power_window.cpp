@@ -129,22 +129,24 @@ void TForm23::BuildControls() {
 }
 
 void TForm23::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N2 = AddCommand(method, "N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { Button2Click(); });
-    N3 = AddReturnCommand(method, "N3", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
-                          [] { return ProgramWindow(MenuWindow::Eigen); });
-    N4 = AddReturnCommand(method, "N4", QStringLiteral("Κύριο μενού"),
-                          QKeySequence(Qt::CTRL | Qt::Key_M),
-                          [] { return ProgramWindow(MenuWindow::Main); });
-    method->addSeparator()->setObjectName(QStringLiteral("N5"));
-    N6 = AddExitCommand(method, "N6", QStringLiteral("Έξοδος"));
-
-    QMenu* mode = AddMenu("N7", QStringLiteral("Τρόπος εκτέλεσης"));
-    N8 = AddCommand(mode, "N8", QStringLiteral("Βηματική Εεκτέλεση"), {}, [this] { N8Click(); });
-    N8->setCheckable(true);
-
-    BuildHelpMenu(
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                         [this] { Button2Click(); })
+               .Keep(&N2),
+           menu::Return("N3", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
+                        MenuWindow::Eigen)
+               .Keep(&N3),
+           menu::Return("N4", QStringLiteral("Κύριο μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                        MenuWindow::Main)
+               .Keep(&N4),
+           menu::Separator("N5"), menu::Exit("N6", QStringLiteral("Έξοδος")).Keep(&N6)}},
+         {"N7",
+          QStringLiteral("Τρόπος εκτέλεσης"),
+          {menu::Command("N8", QStringLiteral("Βηματική Εεκτέλεση"), {}, [this] { N8Click(); })
+               .Checkable()
+               .Keep(&N8)}}},
         {.menu = "N9",
          .methodHelpItem = "N10",
          .usageHelpItem = "N11",

@@ -325,37 +325,38 @@ void TForm22::BuildPanel(Panel panel) {
 }
 
 void TForm22::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N2 = AddCommand(method, "N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { N2Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N3"));
-    AddReturnCommand(method, "N4", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Eigen); });
-    AddReturnCommand(method, "N5", QStringLiteral("Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Main); });
-    method->addSeparator()->setObjectName(QStringLiteral("N6"));
-    AddExitCommand(method, "N7", QStringLiteral("Έξοδος"));
-
-    QMenu* mode = AddMenu("N8", QStringLiteral("Τρόπος εκτέλεσης"));
-    N10 = AddCommand(mode, "N10", QStringLiteral("Βηματική εκτέλεση"), {}, [this] { N10Click(); });
-    N10->setCheckable(true);
-
-    BuildHelpMenu({.menu = "N9",
-                   .methodHelpItem = "N11",
-                   .usageHelpItem = "N12",
-                   .separator = "N13",
-                   .aboutItem = "N14",
-                   .descriptionPage =
-                       [this] {
-                           return HelpPage("description_of_basic_power_method.htm",
-                                           "description_of_shifted_power_method.htm");
-                       },
-                   .usagePage =
-                       [this] {
-                           return HelpPage("usage_of_basic_power_method.htm",
-                                           "usage_of_shifted_power_method.htm");
-                       }});
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                         [this] { N2Click(); })
+               .Keep(&N2),
+           menu::Separator("N3"),
+           menu::Return("N4", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
+                        MenuWindow::Eigen),
+           menu::Return("N5", QStringLiteral("Κύριο μενού..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+                        MenuWindow::Main),
+           menu::Separator("N6"), menu::Exit("N7", QStringLiteral("Έξοδος"))}},
+         {"N8",
+          QStringLiteral("Τρόπος εκτέλεσης"),
+          {menu::Command("N10", QStringLiteral("Βηματική εκτέλεση"), {}, [this] { N10Click(); })
+               .Checkable()
+               .Keep(&N10)}}},
+        {.menu = "N9",
+         .methodHelpItem = "N11",
+         .usageHelpItem = "N12",
+         .separator = "N13",
+         .aboutItem = "N14",
+         .descriptionPage =
+             [this] {
+                 return HelpPage("description_of_basic_power_method.htm",
+                                 "description_of_shifted_power_method.htm");
+             },
+         .usagePage =
+             [this] {
+                 return HelpPage("usage_of_basic_power_method.htm",
+                                 "usage_of_shifted_power_method.htm");
+             }});
 }
 
 QString TForm22::HelpPage(const char* basicPage, const char* shiftedPage) const {

@@ -45,7 +45,7 @@ PointRowsProfile Profile() {
 TForm30::TForm30() : PointRowsWindow(Profile()) {
     Label3 = MakeLabel(GroupBox3, "Label3", QStringLiteral("S(x)   ="),
                        QRect(12, kLabel3RestingTop, 60, 17));
-    BuildMenus({});
+    BuildPointMenus({});
     ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }

@@ -61,7 +61,7 @@ TForm18::TForm18() : PointRowsWindow(Profile()) {
          std::initializer_list<QWidget*>{Label4, Label5, Label6, Edit28, Edit29, Button3})
         control->setEnabled(false);
 
-    BuildMenus([this](QMenu* method) {
+    BuildPointMenus([this](QMenu* method) {
         N12 = AddCommand(method, "N12", QStringLiteral("Γραφική παράσταση..."),
                          QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N12Click(); });
         N12->setEnabled(false);

@@ -28,18 +28,8 @@ namespace nm {
 
 namespace {
 
-// Point fields wait in the colour of an inactive border until the count is accepted.
-const QColor kInactiveColour(212, 208, 200);
-const QColor kWindowColour(Qt::white);
 const QString kReady = QStringLiteral("Ready");
 const QString kOk = QStringLiteral("Εντάξει");
-
-void Paint(QLineEdit* field, const QColor& base) {
-    QPalette palette = field->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, base);
-    field->setPalette(palette);
-}
 
 } // namespace
 
@@ -89,17 +79,12 @@ void TForm16::BuildControls() {
         auto* pair = new QWidget(TabSheet1);
         pair->setObjectName(QStringLiteral("Point%1").arg(i + 1));
         pair->setGeometry(left + 32, top, 210, 21);
-        X[static_cast<std::size_t>(i)] = MakeEdit(
-            pair, QStringLiteral("X%1").arg(i + 1).toLatin1().constData(), QRect(0, 0, 84, 21));
+        QLineEdit* x = MakeEdit(pair, QStringLiteral("X%1").arg(i + 1).toLatin1().constData(),
+                                QRect(0, 0, 84, 21));
         pairLabel(pair, QStringLiteral("Υ%1").arg(i + 1), QRect(94, 2, 30, 17));
-        Y[static_cast<std::size_t>(i)] = MakeEdit(
-            pair, QStringLiteral("Y%1").arg(i + 1).toLatin1().constData(), QRect(126, 0, 84, 21));
-    }
-    for (std::size_t i = 0; i < X.size(); ++i) {
-        for (QLineEdit* field : {X[i], Y[i]}) {
-            field->setEnabled(false);
-            Paint(field, kInactiveColour);
-        }
+        QLineEdit* y = MakeEdit(pair, QStringLiteral("Y%1").arg(i + 1).toLatin1().constData(),
+                                QRect(126, 0, 84, 21));
+        points_.Add(x, y);
     }
 
     GroupBox2 =
@@ -130,33 +115,34 @@ void TForm16::BuildControls() {
 }
 
 void TForm16::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N9 = AddCommand(method, "N9", QStringLiteral("Εκκίνηση μεθόδου"), {}, [this] { N9Click(); });
-    N2 = AddCommand(method, "N2", QStringLiteral("Γραφική παράσταση..."),
-                    QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N2Click(); });
-    N2->setEnabled(false);
-    method->addSeparator()->setObjectName(QStringLiteral("N8"));
-    AddReturnCommand(method, "N10", QStringLiteral("  Επιστροφή στο μενού ασκήσεων"),
-                     QKeySequence(Qt::CTRL | Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Main); });
-    method->addSeparator()->setObjectName(QStringLiteral("N11"));
-    AddCommand(method, "N12", QStringLiteral("  Έξοδος"), {}, [this] { Form13N12Click(); });
-
-    BuildHelpMenu({.menu = "N4",
-                   .methodHelpItem = "N6",
-                   .usageHelpItem = "N7",
-                   .separator = "N5",
-                   .aboutItem = "N3",
-                   .descriptionPage =
-                       [] {
-                           return QStringLiteral(
-                               "description_of_least_squares_polynominal_approximation.htm");
-                       },
-                   .usagePage =
-                       [] {
-                           return QStringLiteral(
-                               "usage_of_least_squares_polynominal_approximation.htm");
-                       }});
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N9", QStringLiteral("Εκκίνηση μεθόδου"), {}, [this] { N9Click(); })
+               .Keep(&N9),
+           menu::Command("N2", QStringLiteral("Γραφική παράσταση..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N2Click(); })
+               .Disabled()
+               .Keep(&N2),
+           menu::Separator("N8"),
+           menu::Return("N10", QStringLiteral("  Επιστροφή στο μενού ασκήσεων"),
+                        QKeySequence(Qt::CTRL | Qt::Key_M), MenuWindow::Main),
+           menu::Separator("N11"),
+           menu::Command("N12", QStringLiteral("  Έξοδος"), {}, [this] { Form13N12Click(); })}}},
+        {.menu = "N4",
+         .methodHelpItem = "N6",
+         .usageHelpItem = "N7",
+         .separator = "N5",
+         .aboutItem = "N3",
+         .descriptionPage =
+             [] {
+                 return QStringLiteral(
+                     "description_of_least_squares_polynominal_approximation.htm");
+             },
+         .usagePage =
+             [] {
+                 return QStringLiteral("usage_of_least_squares_polynominal_approximation.htm");
+             }});
 }
 
 void TForm16::BitBtn1Click() {
@@ -166,35 +152,20 @@ void TForm16::BitBtn1Click() {
             ShowMessage(*count.refusal);
         return;
     }
-    for (int i = 0; i < count.n; ++i) {
-        for (QLineEdit* field : {X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]}) {
-            field->setEnabled(true);
-            Paint(field, kWindowColour);
-        }
-    }
+    points_.Open(count.n, false);
     BitBtn1->setText(kReady);
     PageControl1->setCurrentWidget(TabSheet1);
-    X[0]->setFocus();
+    PointX(0)->setFocus();
 }
 
 void TForm16::Edit1Change() {
-    for (std::size_t i = 0; i < X.size(); ++i) {
-        for (QLineEdit* field : {X[i], Y[i]}) {
-            field->clear();
-            field->setEnabled(false);
-            Paint(field, kInactiveColour);
-        }
-    }
+    points_.CloseAll(true);
     BitBtn1->setText(kOk);
 }
 
 void TForm16::BitBtn2Click() {
-    PointFields fields;
-    for (std::size_t i = 0; i < X.size(); ++i) {
-        fields.x.push_back(ToStd(X[i]->text()));
-        fields.y.push_back(ToStd(Y[i]->text()));
-    }
-    const LineRun run = RunLineFit(BitBtn1->text() == kReady, ToStd(Edit1->text()), fields);
+    const LineRun run =
+        RunLineFit(BitBtn1->text() == kReady, ToStd(Edit1->text()), points_.Texts());
     if (run.refusal) {
         ShowMessage(*run.refusal);
         return;

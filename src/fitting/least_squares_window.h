@@ -7,6 +7,7 @@
 
 #include "common/method_window.h"
 #include "fitting/least_squares_graph_window.h"
+#include "fitting/point_field_set.h"
 
 class QAction;
 class QFrame;
@@ -40,8 +41,8 @@ class TForm16 : public MethodWindow, public LeastSquaresGraphSource {
     void FormHide();
     void Form13N12Click();
 
-    QLineEdit* PointX(int i) const { return X[static_cast<std::size_t>(i)]; }
-    QLineEdit* PointY(int i) const { return Y[static_cast<std::size_t>(i)]; }
+    QLineEdit* PointX(int i) const { return points_.X(i); }
+    QLineEdit* PointY(int i) const { return points_.Y(i); }
 
     // What the graph draws.
     QWidget* GraphOwnerWindow() override { return this; }
@@ -79,8 +80,8 @@ class TForm16 : public MethodWindow, public LeastSquaresGraphSource {
     QPushButton* BitBtn2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
-    std::array<QLineEdit*, kMaxPoints> X{};
-    std::array<QLineEdit*, kMaxPoints> Y{};
+    // The ten pairs, greyed until the count is accepted.
+    PointFieldSet points_{PointFieldSet::Closed::Greyed};
     QAction* N2 = nullptr;
     QAction* N9 = nullptr;
 };

@@ -135,22 +135,22 @@ void TForm19::BuildControls() {
 }
 
 void TForm19::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N2 = AddCommand(method, "N2", QStringLiteral("  Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { N2Click(); });
-    N13 = AddCommand(method, "N13", QStringLiteral("Γραφική παράσταση..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N13Click(); });
-    N13->setEnabled(false);
-    method->addSeparator()->setObjectName(QStringLiteral("N3"));
-    AddReturnCommand(method, "N4", QStringLiteral("  Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Interpolation); });
-    AddReturnCommand(method, "N5", QStringLiteral("  Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Main); });
-    method->addSeparator()->setObjectName(QStringLiteral("N6"));
-    AddExitCommand(method, "N7", QStringLiteral("  Έξοδος"));
-
-    BuildHelpMenu(
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N2", QStringLiteral("  Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                         [this] { N2Click(); })
+               .Keep(&N2),
+           menu::Command("N13", QStringLiteral("Γραφική παράσταση..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N13Click(); })
+               .Disabled()
+               .Keep(&N13),
+           menu::Separator("N3"),
+           menu::Return("N4", QStringLiteral("  Μενού..."), QKeySequence(Qt::Key_M),
+                        MenuWindow::Interpolation),
+           menu::Return("N5", QStringLiteral("  Κύριο μενού..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_M), MenuWindow::Main),
+           menu::Separator("N6"), menu::Exit("N7", QStringLiteral("  Έξοδος"))}}},
         {.menu = "N8",
          .methodHelpItem = "N9",
          .usageHelpItem = "N10",

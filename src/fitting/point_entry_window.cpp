@@ -60,12 +60,11 @@ PointEntryWindow::PointEntryWindow(const PointEntryLayout& layout)
                        QRect(RowLeft() + 34, LabelTop(), 20, 17));
     Label2 = MakeLabel(rowsParent, "Label2", QStringLiteral("Y"),
                        QRect(kYLeft + 34, LabelTop(), 20, 17));
-    for (int i = 0; i < kMaxPoints; ++i) {
-        points_[static_cast<std::size_t>(i)] = MakeEdit(
-            rowsParent, EditName(i + 1).constData(), QRect(RowLeft(), RowTop(i), kFieldWidth, 21));
-        points_[static_cast<std::size_t>(i + kMaxPoints)] = MakeEdit(
-            rowsParent, EditName(i + 9).constData(), QRect(kYLeft, RowTop(i), kFieldWidth, 21));
-    }
+    for (int i = 0; i < kMaxPoints; ++i)
+        points_.Add(MakeEdit(rowsParent, EditName(i + 1).constData(),
+                             QRect(RowLeft(), RowTop(i), kFieldWidth, 21)),
+                    MakeEdit(rowsParent, EditName(i + 9).constData(),
+                             QRect(kYLeft, RowTop(i), kFieldWidth, 21)));
 }
 
 int PointEntryWindow::RowTop(int i) const {
@@ -77,28 +76,15 @@ QWidget* PointEntryWindow::RowsParent() const {
 }
 
 PointFields PointEntryWindow::Fields() const {
-    PointFields fields;
-    for (int i = 0; i < kMaxPoints; ++i) {
-        fields.x.push_back(ToStd(PointX(i)->text()));
-        fields.y.push_back(ToStd(PointY(i)->text()));
-    }
-    return fields;
+    return points_.Texts();
 }
 
 void PointEntryWindow::OpenRows(int n, bool empty) {
-    for (int i = 0; i < kMaxPoints; ++i) {
-        for (QLineEdit* field : {PointX(i), PointY(i)}) {
-            if (empty && i < n)
-                field->clear();
-            field->setVisible(i < n);
-            field->setEnabled(i < n);
-        }
-    }
+    points_.Open(n, empty);
 }
 
 void PointEntryWindow::EmptyRows() {
-    for (QLineEdit* field : points_)
-        field->clear();
+    points_.EmptyAll();
 }
 
 void PointEntryWindow::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 
 #include "common/method_window.h"
 #include "fitting/engine/interpolation_entry.h"
+#include "fitting/point_field_set.h"
 
 class QGroupBox;
 class QHideEvent;
@@ -42,8 +43,8 @@ class PointEntryWindow : public MethodWindow {
     static constexpr int kMaxPoints = 8;
 
     // Row i (0-based) holds Edit(i+1) and Edit(i+9).
-    QLineEdit* PointX(int i) const { return points_[static_cast<std::size_t>(i)]; }
-    QLineEdit* PointY(int i) const { return points_[static_cast<std::size_t>(i + kMaxPoints)]; }
+    QLineEdit* PointX(int i) const { return points_.X(i); }
+    QLineEdit* PointY(int i) const { return points_.Y(i); }
     // The window's graph command, which its graph disables while it is open; null without one.
     virtual QAction* GraphCommand() const { return nullptr; }
     QGroupBox* CountGroup() const { return countGroup_; }
@@ -90,7 +91,7 @@ class PointEntryWindow : public MethodWindow {
     QPushButton* countButton_ = nullptr;
     QGroupBox* rowsGroup_ = nullptr;
     QWidget* rowsHolder_ = nullptr;
-    std::array<QLineEdit*, 2 * kMaxPoints> points_{};
+    PointFieldSet points_{PointFieldSet::Closed::Hidden};
     bool placed_ = false;
 };
 

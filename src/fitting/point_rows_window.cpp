@@ -76,28 +76,26 @@ PointRowsWindow::PointRowsWindow(const PointRowsProfile& profile)
     ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-void PointRowsWindow::BuildMenus(const std::function<void(QMenu*)>& ownCommands) {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N2 = AddCommand(method, "N2", profile_.runCaption, QKeySequence(Qt::Key_F5),
-                    [this] { Button1->click(); });
-    N2->setEnabled(false);
-    if (ownCommands)
-        ownCommands(method);
-    method->addSeparator();
-    AddReturnCommand(method, "N3", profile_.chapterCaption, QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Interpolation); });
-    AddReturnCommand(method, "N11", profile_.mainCaption, QKeySequence(Qt::CTRL | Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Main); });
-    method->addSeparator()->setObjectName(QStringLiteral("N4"));
-    AddExitCommand(method, "N5", profile_.exitCaption);
-
-    BuildHelpMenu({.menu = "N6",
-                   .methodHelpItem = "N7",
-                   .usageHelpItem = "N8",
-                   .separator = "N9",
-                   .aboutItem = "N10",
-                   .descriptionPage = [page = profile_.descriptionPage] { return page; },
-                   .usagePage = [page = profile_.usagePage] { return page; }});
+void PointRowsWindow::BuildPointMenus(const std::function<void(QMenu*)>& ownCommands) {
+    BuildMenus({{"N1",
+                 QStringLiteral("Μέθοδος"),
+                 {menu::Command("N2", profile_.runCaption, QKeySequence(Qt::Key_F5),
+                                [this] { Button1->click(); })
+                      .Disabled()
+                      .Keep(&N2),
+                  menu::OwnCommands(ownCommands), menu::Separator(),
+                  menu::Return("N3", profile_.chapterCaption, QKeySequence(Qt::Key_M),
+                               MenuWindow::Interpolation),
+                  menu::Return("N11", profile_.mainCaption, QKeySequence(Qt::CTRL | Qt::Key_M),
+                               MenuWindow::Main),
+                  menu::Separator("N4"), menu::Exit("N5", profile_.exitCaption)}}},
+               {.menu = "N6",
+                .methodHelpItem = "N7",
+                .usageHelpItem = "N8",
+                .separator = "N9",
+                .aboutItem = "N10",
+                .descriptionPage = [page = profile_.descriptionPage] { return page; },
+                .usagePage = [page = profile_.usagePage] { return page; }});
 }
 
 void PointRowsWindow::OpenSegments(int count) {

@@ -54,7 +54,7 @@ class PointRowsWindow : public PointEntryWindow {
     // Segment fields below count shown and enabled and emptied; the others hidden and disabled.
     void OpenSegments(int count);
     // The menus: the window's own commands come after the run command.
-    void BuildMenus(const std::function<void(QMenu*)>& ownCommands);
+    void BuildPointMenus(const std::function<void(QMenu*)>& ownCommands);
 
     PointRowsProfile profile_;
 

@@ -99,15 +99,15 @@ void TForm41::BuildControls() {
 }
 
 void TForm41::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N7 = AddCommand(method, "N7", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { Button1->click(); });
-    AddCommand(method, "N8", QStringLiteral("Κύριο μενού..."), QKeySequence(Qt::CTRL | Qt::Key_M),
-               [this] { N8Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N9"));
-    AddExitCommand(method, "N10", QStringLiteral("Έξοδος"));
-
-    BuildHelpMenu(
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N7", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                         [this] { Button1->click(); })
+               .Keep(&N7),
+           menu::Command("N8", QStringLiteral("Κύριο μενού..."), QKeySequence(Qt::CTRL | Qt::Key_M),
+                         [this] { N8Click(); }),
+           menu::Separator("N9"), menu::Exit("N10", QStringLiteral("Έξοδος"))}}},
         {.menu = "N2",
          .methodHelpItem = "N3",
          .usageHelpItem = "N4",

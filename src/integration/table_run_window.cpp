@@ -46,16 +46,18 @@ void TableRunWindow::N6Click() {
 }
 
 QAction* TableRunWindow::BuildIntegrandMenus(QAbstractButton* run, const HelpMenu& help) {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    QAction* runItem = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"),
-                                  QKeySequence(Qt::Key_F5), [run] { run->click(); });
-    AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
-               [this] { N5Click(); });
-    AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
-               [this] { N6Click(); });
-    method->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
-    BuildHelpMenu(help);
+    QAction* runItem = nullptr;
+    BuildMenus({{"N1",
+                 QStringLiteral("Μέθοδος"),
+                 {menu::Command("N3", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                                [run] { run->click(); })
+                      .Keep(&runItem),
+                  menu::Command("N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
+                                [this] { N5Click(); }),
+                  menu::Command("N6", QStringLiteral("Κύριο Μενού"),
+                                QKeySequence(Qt::CTRL | Qt::Key_M), [this] { N6Click(); }),
+                  menu::Separator("N2"), menu::Exit("N4", QStringLiteral("Έξοδος"))}}},
+               help);
     return runItem;
 }
 

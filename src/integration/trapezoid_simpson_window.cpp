@@ -167,40 +167,38 @@ void TForm25::BuildPart(Part part) {
 }
 
 void TForm25::BuildMenu() {
-    QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
-    N2 = AddCommand(method, "N2", QStringLiteral("  Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                    [this] { N2Click(); });
-    QMenu* graph = method->addMenu(QStringLiteral("Γραφική παράσταση"));
-    graph->setObjectName(QStringLiteral("N13"));
-    graph->menuAction()->setObjectName(QStringLiteral("N13"));
-    N14 = AddCommand(graph, "N14", QStringLiteral("Μέθοδος τραπεζίου..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N14Click(); });
-    N14->setEnabled(false);
-    AddReturnCommand(method, "N12", QStringLiteral("  Μενού..."), QKeySequence(Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Integration); });
-    AddReturnCommand(method, "N4", QStringLiteral("  Κύριο μενού..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_M),
-                     [] { return ProgramWindow(MenuWindow::Main); });
-    method->addSeparator()->setObjectName(QStringLiteral("N5"));
-    AddExitCommand(method, "N6", QStringLiteral("  Έξοδος"));
-
-    BuildHelpMenu({.menu = "N7",
-                   .methodHelpItem = "N8",
-                   .usageHelpItem = "N9",
-                   .separator = "N10",
-                   .aboutItem = "N11",
-                   .descriptionPage =
-                       [this] {
-                           return ActivePart() == Trapezoid
-                                      ? QStringLiteral("description_of_trapezoid_rule.htm")
-                                      : QStringLiteral("description_of_simpson_rule.htm");
-                       },
-                   .usagePage =
-                       [this] {
-                           return ActivePart() == Trapezoid
-                                      ? QStringLiteral("usage_of_trapezoid_rule.htm")
-                                      : QStringLiteral("usage_of_simpson_rule.htm");
-                       }});
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N2", QStringLiteral("  Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                         [this] { N2Click(); })
+               .Keep(&N2),
+           menu::Submenu("N13", QStringLiteral("Γραφική παράσταση"),
+                         {menu::Command("N14", QStringLiteral("Μέθοδος τραπεζίου..."),
+                                        QKeySequence(Qt::CTRL | Qt::Key_G), [this] { N14Click(); })
+                              .Disabled()
+                              .Keep(&N14)}),
+           menu::Return("N12", QStringLiteral("  Μενού..."), QKeySequence(Qt::Key_M),
+                        MenuWindow::Integration),
+           menu::Return("N4", QStringLiteral("  Κύριο μενού..."),
+                        QKeySequence(Qt::CTRL | Qt::Key_M), MenuWindow::Main),
+           menu::Separator("N5"), menu::Exit("N6", QStringLiteral("  Έξοδος"))}}},
+        {.menu = "N7",
+         .methodHelpItem = "N8",
+         .usageHelpItem = "N9",
+         .separator = "N10",
+         .aboutItem = "N11",
+         .descriptionPage =
+             [this] {
+                 return ActivePart() == Trapezoid
+                            ? QStringLiteral("description_of_trapezoid_rule.htm")
+                            : QStringLiteral("description_of_simpson_rule.htm");
+             },
+         .usagePage =
+             [this] {
+                 return ActivePart() == Trapezoid ? QStringLiteral("usage_of_trapezoid_rule.htm")
+                                                  : QStringLiteral("usage_of_simpson_rule.htm");
+             }});
 }
 
 TForm25::Part TForm25::ActivePart() const {

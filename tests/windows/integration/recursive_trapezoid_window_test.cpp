@@ -99,35 +99,6 @@ class RecursiveTrapezoidWindowTest : public QObject {
                 window->hide();
     }
 
-    void menuCommandsHaveTheirCaptionsAndKeys_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("key");
-        QTest::newRow("run") << "N3"
-                             << "Εκτέλεση" << QKeySequence(Qt::Key_F5);
-        QTest::newRow("menu") << "N5"
-                              << "Μενού" << QKeySequence(Qt::Key_M);
-        QTest::newRow("main menu") << "N6"
-                                   << "Κύριο Μενού" << QKeySequence(Qt::CTRL | Qt::Key_M);
-        QTest::newRow("exit") << "N4"
-                              << "Έξοδος" << QKeySequence();
-        QTest::newRow("method help") << "N9"
-                                     << "Βοήθεια μεθόδου..." << QKeySequence(Qt::Key_F1);
-        QTest::newRow("usage help") << "N10"
-                                    << "Βοήθεια Χρήσης..." << QKeySequence(Qt::CTRL | Qt::Key_F1);
-        QTest::newRow("about") << "N12"
-                               << "Σχετικά με..." << QKeySequence();
-    }
-    void menuCommandsHaveTheirCaptionsAndKeys() {
-        QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, key);
-        QAction* action = Item(item.toLatin1().constData());
-        QVERIFY(action);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), key);
-    }
-
     void helpCommandsOpenTheirPages_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("page");

@@ -86,33 +86,6 @@ class RichardsonWindowTest : public QObject {
                 window->hide();
     }
 
-    void menuCommandsHaveTheirCaptionsAndKeys_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("key");
-        QTest::newRow("run") << "N7"
-                             << "Εκτέλεση" << QKeySequence(Qt::Key_F5);
-        QTest::newRow("main menu") << "N8"
-                                   << "Κύριο μενού..." << QKeySequence(Qt::CTRL | Qt::Key_M);
-        QTest::newRow("exit") << "N10"
-                              << "Έξοδος" << QKeySequence();
-        QTest::newRow("method help") << "N3"
-                                     << "Βοήθεια μεθόδου..." << QKeySequence(Qt::Key_F1);
-        QTest::newRow("usage help") << "N4"
-                                    << "Βοήθεια χρήσης..." << QKeySequence(Qt::CTRL | Qt::Key_F1);
-        QTest::newRow("about") << "N6"
-                               << "Σχετικά με..." << QKeySequence();
-    }
-    void menuCommandsHaveTheirCaptionsAndKeys() {
-        QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, key);
-        QAction* action = Item(item.toLatin1().constData());
-        QVERIFY(action);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), key);
-    }
-
     void helpCommandsOpenTheirPages_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("page");

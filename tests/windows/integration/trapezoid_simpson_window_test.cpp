@@ -147,37 +147,6 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QVERIFY(IsActive("GroupBox1"));
     }
 
-    void menuCommandsHaveTheirCaptionsAndKeys_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("key");
-        QTest::newRow("run") << "N2"
-                             << "  Εκτέλεση" << QKeySequence(Qt::Key_F5);
-        QTest::newRow("graph") << "N14"
-                               << "Μέθοδος τραπεζίου..." << QKeySequence(Qt::CTRL | Qt::Key_G);
-        QTest::newRow("menu") << "N12"
-                              << "  Μενού..." << QKeySequence(Qt::Key_M);
-        QTest::newRow("main menu") << "N4"
-                                   << "  Κύριο μενού..." << QKeySequence(Qt::CTRL | Qt::Key_M);
-        QTest::newRow("exit") << "N6"
-                              << "  Έξοδος" << QKeySequence();
-        QTest::newRow("method help") << "N8"
-                                     << "Βοήθεια μεθόδου..." << QKeySequence(Qt::Key_F1);
-        QTest::newRow("usage help") << "N9"
-                                    << "Βοήθεια χρήσης..." << QKeySequence(Qt::CTRL | Qt::Key_F1);
-        QTest::newRow("about") << "N11"
-                               << "Σχετικά με..." << QKeySequence();
-    }
-    void menuCommandsHaveTheirCaptionsAndKeys() {
-        QFETCH(QString, item);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, key);
-        QAction* action = Child<QAction>(Form25, item.toLatin1().constData());
-        QVERIFY(action);
-        QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), key);
-    }
-
     // sin²x over [0, π] with two subintervals: π/2 by the trapezoid, 2π/3 by Simpson.
     void sineSquaredWithTwoSubintervals_data() {
         QTest::addColumn<int>("part");

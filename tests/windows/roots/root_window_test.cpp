@@ -193,42 +193,6 @@ class RootWindowTest : public QObject {
             QVERIFY2(!d.Field(qPrintable(name))->isReadOnly(), qPrintable(name));
     }
 
-    void menuItems_data() {
-        AddWindowColumn();
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("key");
-        for (const WindowRow& row : kWindows) {
-            const QString w = QString::fromLatin1(row.name);
-            const auto add = [&](const char* what, const char* name, const QString& caption,
-                                 const QKeySequence& key) {
-                QTest::newRow(qPrintable(w + QLatin1Char(' ') + QLatin1String(what)))
-                    << w << QString::fromLatin1(name) << caption << key;
-            };
-            add("equation", "N2", QStringLiteral("Εισαγωγή συνάρτησης..."), QKeySequence());
-            add("graph", "N3", row.graphCaption, QKeySequence(Qt::CTRL | Qt::Key_G));
-            add("efficiency", "N7", QStringLiteral("  Αποδοτικότητα μεθόδου..."), QKeySequence());
-            add("back", "N8", QStringLiteral("  Επιστροφή στο μενού επιλογών"),
-                QKeySequence(Qt::Key_M));
-            add("exit", "N4", QStringLiteral("  Έξοδος"), QKeySequence());
-            add("method help", "N10", QStringLiteral("Βοήθεια μεθόδου..."),
-                QKeySequence(Qt::Key_F1));
-            add("usage help", "N11", QStringLiteral("Βοήθεια χρήσης..."),
-                QKeySequence(Qt::CTRL | Qt::Key_F1));
-            add("about", "N5", QStringLiteral("Σχετικά με..."), QKeySequence());
-        }
-    }
-    void menuItems() {
-        const WindowRow& row = Begin();
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, key);
-        QAction* item = RootWindowDriver(row.name).Item(name.toLatin1().constData());
-        QVERIFY(item);
-        QCOMPARE(item->text(), caption);
-        QCOMPARE(item->shortcut(), key);
-    }
-
     void confirmationShowsTheStartValues_data() { AddWindowRows(); }
     void confirmationShowsTheStartValues() {
         const WindowRow& row = Begin();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <QtTest>
+#include <type_traits>
 
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
@@ -48,6 +49,26 @@ template <class T> T* Child(QWidget* window, const char* name) {
     if (!child)
         qWarning("missing control %s in %s", name, qPrintable(window->objectName()));
     return child;
+}
+
+// The control of a window with this objectName, found by name among the window's own controls
+// (not those of a graph or another window it owns), so that a window's widgets need not be its
+// public interface. A missing control ends the test program with its name, since every caller
+// would dereference it.
+template <class T> T* Widget(QWidget* window, const char* name) {
+    for (T* child : window->findChildren<T*>(QString::fromLatin1(name))) {
+        QWidget* owner = nullptr;
+        if constexpr (std::is_base_of_v<QWidget, T>)
+            owner = child->window();
+        else
+            for (QObject* o = child->parent(); o && !owner; o = o->parent())
+                if (auto* w = qobject_cast<QWidget*>(o);
+                    w && w->isWindow() && !w->inherits("QMenu"))
+                    owner = w;
+        if (owner == window)
+            return child;
+    }
+    qFatal("missing control %s in %s", name, qPrintable(window->objectName()));
 }
 
 // A matrix grid's data cells as rows of texts, and one of its columns (1-based).
