@@ -51,9 +51,10 @@ void Search(const QString& text) {
     QApplication::setActiveWindow(Form26);
     QVERIFY(QTest::qWaitForWindowActive(Form26));
     QTest::keyClick(Form26, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(Form26->FindEdit->hasFocus());
-    Form26->FindEdit->insert(text); // over the selected old text, as typing does
-    QTest::keyClick(Form26->FindEdit, Qt::Key_Return);
+    QVERIFY(Widget<QLineEdit>(Form26, "FindEdit")->hasFocus());
+    Widget<QLineEdit>(Form26, "FindEdit")
+        ->insert(text); // over the selected old text, as typing does
+    QTest::keyClick(Widget<QLineEdit>(Form26, "FindEdit"), Qt::Key_Return);
 }
 
 bool PartOfNumber(QChar c) {
@@ -123,8 +124,8 @@ class HelpViewerTest : public QObject {
         QVERIFY(Form26->isMaximized());
         QCOMPARE(Form26->windowType(), Qt::Tool);
         QCOMPARE(Form26->windowTitle(), QStringLiteral("Βοήθεια"));
-        QVERIFY(Form26->Edit1->isHidden());
-        QCOMPARE(Form26->Edit1->text(), QStringLiteral("index.htm"));
+        QVERIFY(Widget<QLineEdit>(Form26, "Edit1")->isHidden());
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), QStringLiteral("index.htm"));
         QCOMPARE(ShownFile(), HelpFile(QStringLiteral("index.htm")));
     }
 
@@ -303,11 +304,12 @@ class HelpViewerTest : public QObject {
         QFETCH(QString, selected);
         QFETCH(QString, status);
         OpenHelpPage(QStringLiteral("description_of_bisect_method.htm"));
-        Form26->FindEdit->clear();
+        Widget<QLineEdit>(Form26, "FindEdit")->clear();
         Search(typed);
         QCOMPARE(Form26->WebBrowser1->textCursor().selectedText(), selected);
-        QCOMPARE(Form26->FindStatus->text(), status);
-        QTest::keyClick(Form26->FindEdit, Qt::Key_Return); // round to the same one
+        QCOMPARE(Widget<QLabel>(Form26, "FindStatus")->text(), status);
+        QTest::keyClick(Widget<QLineEdit>(Form26, "FindEdit"),
+                        Qt::Key_Return); // round to the same one
         QCOMPARE(Form26->WebBrowser1->textCursor().selectedText(), selected);
         QCOMPARE(ShownFile(), HelpFile(QStringLiteral("description_of_bisect_method.htm")));
     }
@@ -316,7 +318,7 @@ class HelpViewerTest : public QObject {
     // shows the text selected.
     void searchOverAllPagesFromTheContents() {
         OpenHelpPage(QStringLiteral("index.htm"));
-        Form26->FindEdit->clear();
+        Widget<QLineEdit>(Form26, "FindEdit")->clear();
         Search(QStringLiteral("cholesky"));
         const QList<HelpSearchHit> hits = TForm26::SearchPages(
             TForm26::HelpFolder(), TForm26::SearchPattern(QStringLiteral("cholesky")));
@@ -366,7 +368,7 @@ class HelpViewerTest : public QObject {
         QVERIFY(Form27->isVisible());
         QCOMPARE(Form27->size(), QSize(609, 385));
         QVERIFY(Form27->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(Form27->Image1->geometry(), QRect(0, 0, 609, 385));
+        QCOMPARE(Widget<nm::PictureLabel>(Form27, "Image1")->geometry(), QRect(0, 0, 609, 385));
         for (QLabel* label : Form27->Labels) {
             QVERIFY(label->font().italic());
             QCOMPARE(label->font().pixelSize(), 16);
@@ -374,10 +376,10 @@ class HelpViewerTest : public QObject {
             QVERIFY(!label->text().isEmpty());
             QVERIFY(label->x() + label->sizeHint().width() <= 609);
         }
-        QCOMPARE(Form27->Button1->text(), QStringLiteral("Εντάξει"));
-        QVERIFY(Form27->Button1->font().bold());
-        QCOMPARE(Form27->Button1->cursor().shape(), Qt::PointingHandCursor);
-        Form27->Button1->click();
+        QCOMPARE(Widget<QPushButton>(Form27, "Button1")->text(), QStringLiteral("Εντάξει"));
+        QVERIFY(Widget<QPushButton>(Form27, "Button1")->font().bold());
+        QCOMPARE(Widget<QPushButton>(Form27, "Button1")->cursor().shape(), Qt::PointingHandCursor);
+        Widget<QPushButton>(Form27, "Button1")->click();
         QVERIFY(Form27->isHidden());
     }
 
@@ -389,7 +391,7 @@ class HelpViewerTest : public QObject {
         ActionNamed(bisection, "N5")->trigger();
         QVERIFY(Form27->isVisible());
         QVERIFY(bisection->isVisible());
-        Form27->Button1->click();
+        Widget<QPushButton>(Form27, "Button1")->click();
         QVERIFY(bisection->isVisible());
     }
 };

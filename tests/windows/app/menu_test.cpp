@@ -151,8 +151,8 @@ class MenuTest : public QObject {
             QAction* help = ActionWithKey(w, key);
             QVERIFY(help);
             help->trigger();
-            QVERIFY2(listed.contains(nm::Form26->Edit1->text()),
-                     qPrintable(nm::Form26->Edit1->text()));
+            QVERIFY2(listed.contains(Widget<QLineEdit>(nm::Form26, "Edit1")->text()),
+                     qPrintable(Widget<QLineEdit>(nm::Form26, "Edit1")->text()));
             nm::Form26->hide();
         }
     }

@@ -94,10 +94,11 @@ class ShellNavigationTest : public QObject {
         QCOMPARE(ASKHSEIS->size(), QSize(768, 576));
         QVERIFY(ASKHSEIS->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(ASKHSEIS->windowTitle(), QStringLiteral("Αριθμητικές μέθοδοι"));
-        QCOMPARE(ASKHSEIS->Image1->geometry(), QRect(0, 0, 768, 576));
-        QCOMPARE(ASKHSEIS->Image9->geometry(), QRect(744, 8, 18, 18));
-        QCOMPARE(ASKHSEIS->Label12->pos(), QPoint(24, 528));
-        QCOMPARE(ASKHSEIS->Label12->text(), QStringLiteral("Αριθμητικές Μέθοδοι:"));
+        QCOMPARE(Widget<nm::PictureLabel>(ASKHSEIS, "Image1")->geometry(), QRect(0, 0, 768, 576));
+        QCOMPARE(Widget<nm::PictureLabel>(ASKHSEIS, "Image9")->geometry(), QRect(744, 8, 18, 18));
+        QCOMPARE(Widget<QLabel>(ASKHSEIS, "Label12")->pos(), QPoint(24, 528));
+        QCOMPARE(Widget<QLabel>(ASKHSEIS, "Label12")->text(),
+                 QStringLiteral("Αριθμητικές Μέθοδοι:"));
     }
 
     void chapterStripsLieOverTheirTitles_data() {
@@ -154,8 +155,12 @@ class ShellNavigationTest : public QObject {
 
     void methodLabelsOfAChapterDoNotOverlap() {
         ASKHSEIS->show();
-        for (auto* strip : {ASKHSEIS->Image2, ASKHSEIS->Image3, ASKHSEIS->Image5, ASKHSEIS->Image7,
-                            ASKHSEIS->Image8, ASKHSEIS->Image10}) {
+        for (auto* strip : {Widget<nm::PictureLabel>(ASKHSEIS, "Image2"),
+                            Widget<nm::PictureLabel>(ASKHSEIS, "Image3"),
+                            Widget<nm::PictureLabel>(ASKHSEIS, "Image5"),
+                            Widget<nm::PictureLabel>(ASKHSEIS, "Image7"),
+                            Widget<nm::PictureLabel>(ASKHSEIS, "Image8"),
+                            Widget<nm::PictureLabel>(ASKHSEIS, "Image10")}) {
             MoveOver(strip);
             QList<QLabel*> shown;
             for (const QString& name : VisibleMethodLabels())
@@ -242,7 +247,7 @@ class ShellNavigationTest : public QObject {
 
     void releaseAwayFromAPictureCancelsTheClick() {
         ASKHSEIS->show();
-        nm::PictureLabel* hot = ASKHSEIS->Image2;
+        nm::PictureLabel* hot = Widget<nm::PictureLabel>(ASKHSEIS, "Image2");
         SendMouse(hot, QEvent::MouseButtonPress, hot->rect().center(), Qt::LeftButton);
         SendMouse(hot, QEvent::MouseButtonRelease, QPoint(-20, -20), Qt::LeftButton);
         QCOMPARE(VisibleWindowNames(), QStringList{"ASKHSEIS"});
@@ -252,10 +257,11 @@ class ShellNavigationTest : public QObject {
         TerminateRecorder terminate;
         MessageRecorder messages;
         ASKHSEIS->show();
-        ClickOn(ASKHSEIS->Image9);
+        ClickOn(Widget<nm::PictureLabel>(ASKHSEIS, "Image9"));
         QCOMPARE(terminate.count, 1);
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(ASKHSEIS->Image9->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Widget<nm::PictureLabel>(ASKHSEIS, "Image9")->cursor().shape(),
+                 Qt::PointingHandCursor);
     }
 
     // ---- chapter menus --------------------------------------------------------------------

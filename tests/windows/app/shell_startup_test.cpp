@@ -105,8 +105,8 @@ class ShellStartupTest : public QObject {
     void onlyTheSplashIsVisibleAfterCreation() {
         QCOMPARE(VisibleWindowNames(), QStringList{"Form1"});
         // The main menu's method list starts hidden; its chapter titles do not.
-        QVERIFY(ASKHSEIS->Label12->isHidden());
-        QVERIFY(!ASKHSEIS->Label1->isHidden());
+        QVERIFY(Widget<QLabel>(ASKHSEIS, "Label12")->isHidden());
+        QVERIFY(!Widget<QLabel>(ASKHSEIS, "Label1")->isHidden());
         for (QLabel* label : ASKHSEIS->findChildren<QLabel*>())
             if (label->y() == 544)
                 QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
@@ -115,8 +115,8 @@ class ShellStartupTest : public QObject {
     void splashIsABorderlessPictureWithARepeatingTimer() {
         QCOMPARE(Form1->size(), QSize(561, 361));
         QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(Form1->Image1->geometry(), QRect(0, 0, 561, 361));
-        QVERIFY(!Form1->Image1->pixmap().isNull());
+        QCOMPARE(Widget<nm::PictureLabel>(Form1, "Image1")->geometry(), QRect(0, 0, 561, 361));
+        QVERIFY(!Widget<nm::PictureLabel>(Form1, "Image1")->pixmap().isNull());
         QCOMPARE(Form1->Timer1->interval(), 3000);
         QVERIFY(!Form1->Timer1->isSingleShot());
     }

@@ -58,8 +58,8 @@ void Type(MatrixGrid* grid, const Rows& rows, int row = 1, int column = 1) {
 }
 
 void SetSize(const QString& size) {
-    Form20->Edit1->setText(size);
-    Form20->Button1->click();
+    Widget<QLineEdit>(Form20, "Edit1")->setText(size);
+    Widget<QPushButton>(Form20, "Button1")->click();
 }
 
 // A fresh window of size n with the matrix typed in.
@@ -67,11 +67,11 @@ void Enter(const Rows& a) {
     Form20->hide();
     Form20->show();
     SetSize(QString::number(a.size()));
-    Type(Form20->StringGrid1, a);
+    Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), a);
 }
 
 void PressRun() {
-    Form20->N2->trigger();
+    Widget<QAction>(Form20, "N2")->trigger();
 }
 
 const Rows kTwoByTwo{{"2", "1"}, {"4", "4"}};
@@ -120,9 +120,9 @@ class DirectWindowTest : public QObject {
         QCOMPARE(TopLevelWindow("Form20"), static_cast<QWidget*>(Form20));
         QCOMPARE(TopLevelWindow("Form31"), static_cast<QWidget*>(Form31));
         QCOMPARE(TopLevelWindow("Form32"), static_cast<QWidget*>(Form32));
-        QVERIFY(Form20->Edit3->isHidden());
-        QVERIFY(Form20->StringGrid7->isHidden());
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
+        QVERIFY(Widget<QLineEdit>(Form20, "Edit3")->isHidden());
+        QVERIFY(Widget<nm::MatrixGrid>(Form20, "StringGrid7")->isHidden());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("0"));
     }
 
     // A student on a 1366×768 screen reads a whole 8×8 inverse of fifteen-digit values without
@@ -139,13 +139,14 @@ class DirectWindowTest : public QObject {
         }
         a[0][1] = QStringLiteral("-2,5");
         Enter(a);
-        Form20->RadioButton1->click();
-        Form20->Button2->click();
-        QVERIFY(Form20->StringGrid6->Text(8, 8).size() >= 15);
-        QCOMPARE(Form20->StringGrid6->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(Form20->StringGrid6->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(Form20->StringGrid1->verticalScrollBar()->maximum(), 0);
-        QCOMPARE(Form20->StringGrid2->verticalScrollBar()->maximum(), 0);
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        QVERIFY(Widget<nm::MatrixGrid>(Form20, "StringGrid6")->Text(8, 8).size() >= 15);
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid6")->horizontalScrollBar()->maximum(),
+                 0);
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid6")->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid1")->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->verticalScrollBar()->maximum(), 0);
     }
 
     void sizeStep_data() {
@@ -175,34 +176,39 @@ class DirectWindowTest : public QObject {
             QCOMPARE(shown.messages[0].text, message);
             QCOMPARE(shown.messages[0].title, kError);
             QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
-            QVERIFY(!Form20->StringGrid1->isEnabled());
-            QVERIFY(!Form20->N2->isEnabled());
+            QVERIFY(!Widget<nm::MatrixGrid>(Form20, "StringGrid1")->isEnabled());
+            QVERIFY(!Widget<QAction>(Form20, "N2")->isEnabled());
             return;
         }
         QVERIFY(shown.messages.isEmpty());
-        QCOMPARE(Form20->Label1->text(), QStringLiteral("Πίνακας : %1 x %1").arg(n));
-        QVERIFY(Form20->StringGrid1->isEnabled());
-        QVERIFY(Form20->Button2->isEnabled());
-        QVERIFY(Form20->N2->isEnabled());
-        QVERIFY(!Form20->GroupBox2->isEnabled());
-        QVERIFY(!Form20->GroupBox4->isEnabled());
-        for (MatrixGrid* grid :
-             {Form20->StringGrid1, Form20->StringGrid2, Form20->StringGrid3, Form20->StringGrid6}) {
+        QCOMPARE(Widget<QLabel>(Form20, "Label1")->text(),
+                 QStringLiteral("Πίνακας : %1 x %1").arg(n));
+        QVERIFY(Widget<nm::MatrixGrid>(Form20, "StringGrid1")->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form20, "Button2")->isEnabled());
+        QVERIFY(Widget<QAction>(Form20, "N2")->isEnabled());
+        QVERIFY(!Widget<QGroupBox>(Form20, "GroupBox2")->isEnabled());
+        QVERIFY(!Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
+        for (MatrixGrid* grid : {Widget<nm::MatrixGrid>(Form20, "StringGrid1"),
+                                 Widget<nm::MatrixGrid>(Form20, "StringGrid2"),
+                                 Widget<nm::MatrixGrid>(Form20, "StringGrid3"),
+                                 Widget<nm::MatrixGrid>(Form20, "StringGrid6")}) {
             QCOMPARE(grid->DataRows(), n);
             QCOMPARE(grid->DataColumns(), n);
             QCOMPARE(grid->Text(n, 0), QString::number(n));
             QCOMPARE(grid->Text(0, n), QString::number(n));
         }
-        QCOMPARE(Form20->StringGrid1->Text(0, 0), QStringLiteral("A"));
-        QCOMPARE(Form20->StringGrid6->Text(0, 0), QStringLiteral("Inv (A)"));
-        for (MatrixGrid* grid : {Form20->StringGrid4, Form20->StringGrid5}) {
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid1")->Text(0, 0), QStringLiteral("A"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid6")->Text(0, 0),
+                 QStringLiteral("Inv (A)"));
+        for (MatrixGrid* grid : {Widget<nm::MatrixGrid>(Form20, "StringGrid4"),
+                                 Widget<nm::MatrixGrid>(Form20, "StringGrid5")}) {
             QCOMPARE(grid->DataRows(), n);
             QCOMPARE(grid->DataColumns(), 1);
             QCOMPARE(grid->Text(0, 1), QStringLiteral("1"));
         }
-        QCOMPARE(Form20->StringGrid4->Text(0, 0), QStringLiteral("b"));
-        QCOMPARE(Form20->StringGrid5->Text(0, 0), QStringLiteral("x"));
-        const MatrixGrid* identity = Form20->StringGrid7;
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid4")->Text(0, 0), QStringLiteral("b"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid5")->Text(0, 0), QStringLiteral("x"));
+        const MatrixGrid* identity = Widget<nm::MatrixGrid>(Form20, "StringGrid7");
         QVERIFY(!identity->HasHeaders());
         QCOMPARE(identity->Text(1, 1), QStringLiteral("1"));
         QCOMPARE(identity->Text(n, n), QStringLiteral("1"));
@@ -223,23 +229,23 @@ class DirectWindowTest : public QObject {
         QFETCH(Rows, a);
         QFETCH(bool, cholesky);
         Enter(a);
-        QVERIFY(Form20->GroupBox2->isEnabled());
-        QCOMPARE(Form20->RadioButton3->isEnabled(), cholesky);
-        QVERIFY(Form20->RadioButton3->isVisible());
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox2")->isEnabled());
+        QCOMPARE(Widget<QRadioButton>(Form20, "RadioButton3")->isEnabled(), cholesky);
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton3")->isVisible());
         // An incomplete or mistyped matrix offers no method at all.
-        Type(Form20->StringGrid1, {{"-,5"}});
-        QVERIFY(!Form20->GroupBox2->isEnabled());
-        QVERIFY(!Form20->RadioButton3->isEnabled());
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), {{"-,5"}});
+        QVERIFY(!Widget<QGroupBox>(Form20, "GroupBox2")->isEnabled());
+        QVERIFY(!Widget<QRadioButton>(Form20, "RadioButton3")->isEnabled());
     }
 
     void editingAfterARunUnchecksTheMethod() {
         Enter(kTwoByTwo);
-        Form20->RadioButton1->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
         PressRun();
-        QVERIFY(Form20->RadioButton1->isChecked());
-        Type(Form20->StringGrid1, {{"3"}});
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton1")->isChecked());
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), {{"3"}});
         QVERIFY(Form20->ChosenMethod() == std::nullopt);
-        QVERIFY(Form20->GroupBox2->isEnabled());
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox2")->isEnabled());
     }
 
     void stepModeCaptions_data() {
@@ -278,28 +284,28 @@ class DirectWindowTest : public QObject {
         QFETCH(QString, determinant);
         Enter(a);
         Child<QRadioButton>(Form20, method.toLatin1().constData())->click();
-        Form20->CheckBox2->click();
-        QVERIFY(Form20->N15->isChecked());
-        QCOMPARE(Form20->Button2->text(), captions[0]);
-        QCOMPARE(Form20->N2->shortcut(), QKeySequence(Qt::Key_F5));
-        Form20->Button2->click();
+        Widget<QCheckBox>(Form20, "CheckBox2")->click();
+        QVERIFY(Widget<QAction>(Form20, "N15")->isChecked());
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), captions[0]);
+        QCOMPARE(Widget<QAction>(Form20, "N2")->shortcut(), QKeySequence(Qt::Key_F5));
+        Widget<QPushButton>(Form20, "Button2")->click();
         for (int press = 1; press < captions.size(); ++press) {
             if (press > 1)
                 PressRun();
-            QCOMPARE(Form20->Button2->text(), captions[press]);
-            QVERIFY(!Form20->Button2->isEnabled());
+            QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), captions[press]);
+            QVERIFY(!Widget<QPushButton>(Form20, "Button2")->isEnabled());
             const bool last = press == captions.size() - 1;
-            QCOMPARE(Form20->CheckBox2->isEnabled(), last);
-            QCOMPARE(Form20->N15->isEnabled(), last);
-            QCOMPARE(Form20->GroupBox4->isEnabled(), last);
-            QCOMPARE(Form20->Edit2->text().isEmpty(), !last);
+            QCOMPARE(Widget<QCheckBox>(Form20, "CheckBox2")->isEnabled(), last);
+            QCOMPARE(Widget<QAction>(Form20, "N15")->isEnabled(), last);
+            QCOMPARE(Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled(), last);
+            QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text().isEmpty(), !last);
             QCOMPARE(Form20->PressCounter(), last ? 0 : press);
         }
-        QCOMPARE(GridRows(Form20->StringGrid2), l);
-        QCOMPARE(GridRows(Form20->StringGrid3), u);
-        QCOMPARE(Form20->Edit2->text(), determinant);
-        QVERIFY(!Form20->StringGrid6->Text(3, 3).isEmpty());
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid2")), l);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")), u);
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), determinant);
+        QVERIFY(!Widget<nm::MatrixGrid>(Form20, "StringGrid6")->Text(3, 3).isEmpty());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("0"));
         QCOMPARE(recorder_->messages.size(), 0);
     }
 
@@ -307,21 +313,23 @@ class DirectWindowTest : public QObject {
     // next press starts afresh.
     void anEndedStepRunStartsAgain() {
         Enter({{"1", "2"}, {"2", "1"}});
-        Form20->RadioButton3->click();
-        Form20->CheckBox2->click();
+        Widget<QRadioButton>(Form20, "RadioButton3")->click();
+        Widget<QCheckBox>(Form20, "CheckBox2")->click();
         MessageRecorder& shown = Messages();
-        Form20->Button2->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
         PressRun();
         QCOMPARE(shown.Texts(),
                  QStringList{QStringLiteral("Τερματισμός μεθόδου.\nΜη θετικά ορισμένος πίνακας.")});
         QCOMPARE(Form20->PressCounter(), 0);
-        QVERIFY(Form20->CheckBox2->isEnabled());
-        QVERIFY(!Form20->GroupBox4->isEnabled());
-        QVERIFY(Form20->Edit2->text().isEmpty());
-        QCOMPARE(Form20->StringGrid2->Text(2, 2), QStringLiteral("L (2 , 2)"));
+        QVERIFY(Widget<QCheckBox>(Form20, "CheckBox2")->isEnabled());
+        QVERIFY(!Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
+        QVERIFY(Widget<QLineEdit>(Form20, "Edit2")->text().isEmpty());
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->Text(2, 2),
+                 QStringLiteral("L (2 , 2)"));
         PressRun();
-        QCOMPARE(Form20->Button2->text(), QStringLiteral("1/2 Επόμενο ->"));
-        QCOMPARE(Form20->StringGrid2->Text(2, 2), QStringLiteral("L (2 , 2)"));
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), QStringLiteral("1/2 Επόμενο ->"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->Text(2, 2),
+                 QStringLiteral("L (2 , 2)"));
     }
 
     void runRefusals_data() {
@@ -337,13 +345,13 @@ class DirectWindowTest : public QObject {
         QFETCH(QString, message);
         Enter(a);
         MessageRecorder& shown = Messages();
-        Form20->Button2->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
         QCOMPARE(shown.messages.size(), 1);
         QCOMPARE(shown.messages[0].text, message);
         QCOMPARE(shown.messages[0].title, kError);
         QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
-        QVERIFY(!Form20->Button2->isEnabled());
-        QVERIFY(!Form20->GroupBox4->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form20, "Button2")->isEnabled());
+        QVERIFY(!Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
         // F5 still makes the same press.
         PressRun();
         QCOMPARE(shown.messages.size(), 2);
@@ -353,131 +361,133 @@ class DirectWindowTest : public QObject {
     // then the standard error report follows.
     void aFaultKeepsWhatWasWritten() {
         Enter({{"1", "0", "0"}, {"0", "0", "0"}, {"0", "0", "1"}});
-        QVERIFY(Form20->RadioButton4->isEnabled());
-        Form32->BitBtn1->click();
-        Form20->RadioButton4->click();
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton4")->isEnabled());
+        Widget<QPushButton>(Form32, "BitBtn1")->click();
+        Widget<QRadioButton>(Form20, "RadioButton4")->click();
         MessageRecorder& shown = Messages();
-        Form20->Button2->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
         QCOMPARE(shown.messages.size(), 1);
         QCOMPARE(shown.messages[0].title, ApplicationTitle());
         QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
-        QCOMPARE(Form20->StringGrid2->Text(1, 1), QStringLiteral("1"));
-        QCOMPARE(Form20->StringGrid2->Text(2, 2), QStringLiteral("0"));
-        QCOMPARE(Form20->StringGrid3->Text(1, 2), QStringLiteral("0"));
-        QVERIFY(Form20->Edit2->text().isEmpty());
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->Text(1, 1), QStringLiteral("1"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->Text(2, 2), QStringLiteral("0"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid3")->Text(1, 2), QStringLiteral("0"));
+        QVERIFY(Widget<QLineEdit>(Form20, "Edit2")->text().isEmpty());
     }
 
     void menuCheckMarksFollowTheBoxes() {
-        for (QAction* item : {Form20->N2, Form20->N7, Form20->N15, Form20->Pivoting1})
+        for (QAction* item : {Widget<QAction>(Form20, "N2"), Widget<QAction>(Form20, "N7"),
+                              Widget<QAction>(Form20, "N15"), Widget<QAction>(Form20, "Pivoting1")})
             QVERIFY(!item->isEnabled());
         Enter(kTwoByTwo);
-        Form20->RadioButton1->click();
-        Form20->Pivoting1->trigger();
-        QVERIFY(Form20->CheckBox1->isChecked());
-        Form20->CheckBox1->click();
-        QVERIFY(!Form20->Pivoting1->isChecked());
-        Form20->N15->trigger();
-        QVERIFY(Form20->CheckBox2->isChecked());
-        QCOMPARE(Form20->Button2->text(), QStringLiteral("0/1 Επόμενο ->"));
-        Form20->CheckBox2->click();
-        QVERIFY(!Form20->N15->isChecked());
-        QCOMPARE(Form20->Button2->text(), QStringLiteral("Εκτέλεση"));
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QAction>(Form20, "Pivoting1")->trigger();
+        QVERIFY(Widget<QCheckBox>(Form20, "CheckBox1")->isChecked());
+        Widget<QCheckBox>(Form20, "CheckBox1")->click();
+        QVERIFY(!Widget<QAction>(Form20, "Pivoting1")->isChecked());
+        Widget<QAction>(Form20, "N15")->trigger();
+        QVERIFY(Widget<QCheckBox>(Form20, "CheckBox2")->isChecked());
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), QStringLiteral("0/1 Επόμενο ->"));
+        Widget<QCheckBox>(Form20, "CheckBox2")->click();
+        QVERIFY(!Widget<QAction>(Form20, "N15")->isChecked());
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), QStringLiteral("Εκτέλεση"));
         // Doolittle has no pivoting; the tridiagonal method has neither mode.
-        Form20->RadioButton2->click();
-        QVERIFY(!Form20->Pivoting1->isEnabled());
-        QVERIFY(!Form20->CheckBox1->isEnabled());
-        QVERIFY(Form20->N15->isEnabled());
+        Widget<QRadioButton>(Form20, "RadioButton2")->click();
+        QVERIFY(!Widget<QAction>(Form20, "Pivoting1")->isEnabled());
+        QVERIFY(!Widget<QCheckBox>(Form20, "CheckBox1")->isEnabled());
+        QVERIFY(Widget<QAction>(Form20, "N15")->isEnabled());
     }
 
     void gaussFirstStepShowsItsMultipliers() {
         Enter(kThreeByThree);
-        Form20->RadioButton1->click();
-        Form20->N15->trigger();
-        QVERIFY(Form20->CheckBox2->isChecked());
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QAction>(Form20, "N15")->trigger();
+        QVERIFY(Widget<QCheckBox>(Form20, "CheckBox2")->isChecked());
         PressRun();
-        QCOMPARE(GridRows(Form20->StringGrid2),
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid2")),
                  (Rows{{"1", "0", "0"}, {"2", "1", "0"}, {"4", "0", "1"}}));
-        QCOMPARE(GridRows(Form20->StringGrid3),
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")),
                  (Rows{{"2", "1", "1"}, {"0", "1", "1"}, {"0", "3", "5"}}));
-        QVERIFY(Form20->StringGrid6->Text(1, 1).isEmpty());
+        QVERIFY(Widget<nm::MatrixGrid>(Form20, "StringGrid6")->Text(1, 1).isEmpty());
     }
 
     void pivotingIsCopiedIntoTheMatrixAndTheFactors() {
         Enter({{"0", "1"}, {"1", "1"}});
-        QVERIFY(Form20->RadioButton3->isEnabled());
-        Form20->RadioButton1->click();
-        Form20->CheckBox1->click();
-        QVERIFY(Form20->Pivoting1->isChecked());
-        Form20->Button2->click();
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton3")->isEnabled());
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QCheckBox>(Form20, "CheckBox1")->click();
+        QVERIFY(Widget<QAction>(Form20, "Pivoting1")->isChecked());
+        Widget<QPushButton>(Form20, "Button2")->click();
         QVERIFY(Form31->isVisible());
         QVERIFY(!Form31->isModal());
         QVERIFY(Form20->pivotApplied);
-        QVERIFY(!Form20->CheckBox1->isChecked());
-        QVERIFY(!Form20->CheckBox1->isEnabled());
-        QCOMPARE(Form31->StringGrid1->Text(0, 0), QStringLiteral("A'"));
-        QCOMPARE(Form31->StringGrid2->Text(0, 0), QStringLiteral("P"));
+        QVERIFY(!Widget<QCheckBox>(Form20, "CheckBox1")->isChecked());
+        QVERIFY(!Widget<QCheckBox>(Form20, "CheckBox1")->isEnabled());
+        QCOMPARE(Widget<nm::MatrixGrid>(Form31, "StringGrid1")->Text(0, 0), QStringLiteral("A'"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form31, "StringGrid2")->Text(0, 0), QStringLiteral("P"));
         const Rows exchanged{{"1", "1"}, {"0", "1"}};
         const Rows permutation{{"0", "1"}, {"1", "0"}};
-        QCOMPARE(GridRows(Form31->StringGrid1), exchanged);
-        QCOMPARE(GridRows(Form31->StringGrid2), permutation);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form31, "StringGrid1")), exchanged);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form31, "StringGrid2")), permutation);
         // Until "Εντάξει" the matrix is the one typed.
-        QCOMPARE(GridRows(Form20->StringGrid1), (Rows{{"0", "1"}, {"1", "1"}}));
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid1")),
+                 (Rows{{"0", "1"}, {"1", "1"}}));
 
-        Form31->BitBtn1->click();
+        Widget<QPushButton>(Form31, "BitBtn1")->click();
         QVERIFY(!Form31->isVisible());
         QVERIFY(Form20->isVisible());
-        QVERIFY(!Form20->RadioButton1->isChecked());
-        QCOMPARE(GridRows(Form20->StringGrid1), exchanged);
-        QCOMPARE(GridRows(Form20->StringGrid3), exchanged);
-        QCOMPARE(GridRows(Form20->StringGrid2), permutation);
+        QVERIFY(!Widget<QRadioButton>(Form20, "RadioButton1")->isChecked());
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid1")), exchanged);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")), exchanged);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid2")), permutation);
         QVERIFY(Form20->pivotApplied);
         // A' is no longer symmetric.
-        QVERIFY(!Form20->RadioButton3->isEnabled());
+        QVERIFY(!Widget<QRadioButton>(Form20, "RadioButton3")->isEnabled());
 
         MessageRecorder& shown = Messages();
-        Form20->RadioButton2->click();
+        Widget<QRadioButton>(Form20, "RadioButton2")->click();
         QCOMPARE(shown.messages.size(), 1);
         QCOMPARE(shown.messages[0].text, kGaussRequiredText);
         QCOMPARE(shown.messages[0].title, kAttention);
         QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
-        QVERIFY(!Form20->Button2->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form20, "Button2")->isEnabled());
 
-        Form20->RadioButton1->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
         QVERIFY(!Form20->pivotApplied);
-        QVERIFY(!Form20->CheckBox1->isEnabled());
-        Form20->Button2->click();
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("1"));
+        QVERIFY(!Widget<QCheckBox>(Form20, "CheckBox1")->isEnabled());
+        Widget<QPushButton>(Form20, "Button2")->click();
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("0"));
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("1"));
         QCOMPARE(shown.messages.size(), 1);
     }
 
     void enteringTheMatrixAllowsPivotingAgain() {
         Enter({{"0", "1"}, {"1", "1"}});
-        Form20->RadioButton1->click();
-        Form20->CheckBox1->click();
-        Form20->Button2->click();
-        Form31->BitBtn1->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QCheckBox>(Form20, "CheckBox1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        Widget<QPushButton>(Form31, "BitBtn1")->click();
         QVERIFY(Form20->pivotApplied);
         // Coming back to the window is no entering of the matrix; tabbing into it is.
         QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(Form20->StringGrid1, &back);
+        QApplication::sendEvent(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), &back);
         QVERIFY(Form20->pivotApplied);
         QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(Form20->StringGrid1, &tab);
+        QApplication::sendEvent(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), &tab);
         QVERIFY(!Form20->pivotApplied);
-        Form20->RadioButton2->click();
-        QVERIFY(Form20->Button2->isEnabled());
+        Widget<QRadioButton>(Form20, "RadioButton2")->click();
+        QVERIFY(Widget<QPushButton>(Form20, "Button2")->isEnabled());
     }
 
     void zeroPivotWithoutPivoting() {
         Enter({{"0", "1"}, {"1", "1"}});
-        Form20->RadioButton1->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
         MessageRecorder& shown = Messages();
-        Form20->Button2->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
         QCOMPARE(shown.Texts(), QStringList{kZeroPivotText});
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("1"));
-        QVERIFY(Form20->Edit2->text().isEmpty());
-        QVERIFY(Form20->StringGrid6->Text(1, 1).isEmpty());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("1"));
+        QVERIFY(Widget<QLineEdit>(Form20, "Edit2")->text().isEmpty());
+        QVERIFY(Widget<nm::MatrixGrid>(Form20, "StringGrid6")->Text(1, 1).isEmpty());
     }
 
     void zeroDeterminantNotice_data() {
@@ -491,16 +501,16 @@ class DirectWindowTest : public QObject {
         Enter({{"1", "2"}, {"2", "4"}});
         Child<QRadioButton>(Form20, method.toLatin1().constData())->click();
         MessageRecorder& shown = Messages();
-        Form20->Button2->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
         QCOMPARE(shown.messages.size(), 1);
         QCOMPARE(shown.messages[0].text, kZeroDeterminantText);
         QCOMPARE(shown.messages[0].title, kAttention);
         QCOMPARE(shown.messages[0].icon, MessageIcon::Warning);
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("0"));
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("2"));
-        QVERIFY(!Form20->GroupBox4->isEnabled());
-        QVERIFY(!Form20->N7->isEnabled());
-        QVERIFY(Form20->StringGrid6->Text(1, 1).isEmpty());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("0"));
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("2"));
+        QVERIFY(!Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
+        QVERIFY(!Widget<QAction>(Form20, "N7")->isEnabled());
+        QVERIFY(Widget<nm::MatrixGrid>(Form20, "StringGrid6")->Text(1, 1).isEmpty());
     }
 
     void tridiagonalNoticeOncePerMatrix() {
@@ -508,51 +518,55 @@ class DirectWindowTest : public QObject {
         QVERIFY(Form32->isVisible());
         QVERIFY(!Form32->isModal());
         QVERIFY(Form20->noticeShown);
-        QVERIFY(Form20->RadioButton4->isEnabled());
-        QCOMPARE((QStringList{Form32->Label1->text(), Form32->Label2->text(),
-                              Form32->Label3->text(), Form32->Label4->text()}),
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton4")->isEnabled());
+        QCOMPARE((QStringList{Widget<QLabel>(Form32, "Label1")->text(),
+                              Widget<QLabel>(Form32, "Label2")->text(),
+                              Widget<QLabel>(Form32, "Label3")->text(),
+                              Widget<QLabel>(Form32, "Label4")->text()}),
                  (QStringList{"Ο πίνακας που δώσατε είναι τριδιαγώνιος",
                               "Εκτός των άλλων μεθόδων μπορείτε  ",
                               "να χρησιμοποιήσετε και τη μέθοδο που είναι",
                               "αποκλειστικά για τριδιαγώνιους πίνακες"}));
-        Form32->BitBtn1->click();
+        Widget<QPushButton>(Form32, "BitBtn1")->click();
         QVERIFY(!Form32->isVisible());
-        QVERIFY(Form20->RadioButton4->isVisible());
-        QVERIFY(Form20->RadioButton4->isEnabled());
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton4")->isVisible());
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton4")->isEnabled());
 
         // Still tridiagonal: no second notice for the same matrix.
-        Type(Form20->StringGrid1, {{"4"}});
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), {{"4"}});
         QVERIFY(!Form32->isVisible());
         // Not tridiagonal any more, then again: the notice comes back.
-        Type(Form20->StringGrid1, {{"1"}}, 1, 3);
-        QVERIFY(!Form20->RadioButton4->isEnabled());
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), {{"1"}}, 1, 3);
+        QVERIFY(!Widget<QRadioButton>(Form20, "RadioButton4")->isEnabled());
         QVERIFY(!Form20->noticeShown);
-        Type(Form20->StringGrid1, {{"0"}}, 1, 3);
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), {{"0"}}, 1, 3);
         QVERIFY(Form32->isVisible());
         Form32->hide();
 
         // A click in the matrix counts as a new look at it.
-        const QRect cell = Form20->StringGrid1->CellRect(2, 2);
-        QTest::mouseClick(Form20->StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = Widget<nm::MatrixGrid>(Form20, "StringGrid1")->CellRect(2, 2);
+        QTest::mouseClick(Widget<nm::MatrixGrid>(Form20, "StringGrid1")->viewport(), Qt::LeftButton,
+                          {}, cell.center());
         QVERIFY(!Form20->noticeShown);
-        Type(Form20->StringGrid1, {{"5"}}, 2, 2);
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), {{"5"}}, 2, 2);
         QVERIFY(Form32->isVisible());
         Form32->hide();
     }
 
     void tridiagonalRunAndSolution() {
         Enter(kTridiagonal);
-        Form32->BitBtn1->click();
-        Form20->RadioButton4->click();
-        QVERIFY(!Form20->CheckBox2->isEnabled());
-        QCOMPARE(GridRows(Form20->StringGrid2),
+        Widget<QPushButton>(Form32, "BitBtn1")->click();
+        Widget<QRadioButton>(Form20, "RadioButton4")->click();
+        QVERIFY(!Widget<QCheckBox>(Form20, "CheckBox2")->isEnabled());
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid2")),
                  (Rows{{"δ1", "0", "0"}, {"γ2", "δ2", "0"}, {"0", "γ3", "δ3"}}));
-        Form20->Button2->click();
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("8"));
+        Widget<QPushButton>(Form20, "Button2")->click();
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("8"));
         QCOMPARE(Form20->PressCounter(), 0);
-        Type(Form20->StringGrid4, {{"3"}, {"5"}, {"3"}});
-        Form20->Button3->click();
-        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1", "1"}));
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid4"), {{"3"}, {"5"}, {"3"}});
+        Widget<QPushButton>(Form20, "Button3")->click();
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form20, "StringGrid5")),
+                 (QStringList{"1", "1", "1"}));
         QCOMPARE(recorder_->messages.size(), 0);
     }
 
@@ -575,21 +589,21 @@ class DirectWindowTest : public QObject {
         QFETCH(Rows, exchanged);
         QFETCH(QString, determinant);
         Enter(a);
-        Form20->RadioButton1->click();
-        Form20->CheckBox1->click();
-        Form20->Button2->click();
-        Form31->BitBtn1->click();
-        QCOMPARE(GridRows(Form20->StringGrid1), exchanged);
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QCheckBox>(Form20, "CheckBox1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        Widget<QPushButton>(Form31, "BitBtn1")->click();
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid1")), exchanged);
         MessageRecorder& shown = Messages();
-        Form20->RadioButton1->click();
-        Form20->Button2->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
         QCOMPARE(shown.Texts(), QStringList());
-        QCOMPARE(Form20->Edit2->text(), determinant);
-        QVERIFY(Form20->GroupBox4->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), determinant);
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
 
         // Typed by the student, the same form is refused as before.
-        Type(Form20->StringGrid1, {{"1E-5"}}, 1, 2);
-        QVERIFY(!Form20->GroupBox2->isEnabled());
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), {{"1E-5"}}, 1, 2);
+        QVERIFY(!Widget<QGroupBox>(Form20, "GroupBox2")->isEnabled());
     }
 
     // After a run that failed, the solve says the system cannot be solved instead of showing a
@@ -620,18 +634,19 @@ class DirectWindowTest : public QObject {
         Enter(a);
         Child<QRadioButton>(Form20, qPrintable(method))->click();
         MessageRecorder& shown = Messages();
-        Form20->Button2->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
         QCOMPARE(shown.messages.size(), 1);
-        QVERIFY(Form20->GroupBox4->isEnabled());
-        QCOMPARE(GridRows(Form20->StringGrid6), (Rows{{"", ""}, {"", ""}}));
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid6")),
+                 (Rows{{"", ""}, {"", ""}}));
 
         shown.Clear();
-        Type(Form20->StringGrid4, {{"1"}, {"1"}});
-        Form20->Button3->click();
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid4"), {{"1"}, {"1"}});
+        Widget<QPushButton>(Form20, "Button3")->click();
         QCOMPARE(shown.Texts(), QStringList{refusal});
         QCOMPARE(shown.messages[0].title, kError);
         QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
-        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"", ""}));
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form20, "StringGrid5")), (QStringList{"", ""}));
     }
 
     // A pasted block of texts far too long to be numbers: one box for the paste, quoting the
@@ -641,7 +656,7 @@ class DirectWindowTest : public QObject {
         const QString huge = QStringLiteral("1") + QString(100038, QLatin1Char('0'));
         const QString quoted = QStringLiteral("'") + huge.left(40) + QChar(0x2026) + "'";
         MessageRecorder& shown = Messages();
-        Type(Form20->StringGrid1, Rows(3, QStringList(3, huge)));
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), Rows(3, QStringList(3, huge)));
         QCOMPARE(shown.Texts(),
                  QStringList{quoted + QStringLiteral(" is not a valid floating point value.")});
 
@@ -663,68 +678,75 @@ class DirectWindowTest : public QObject {
     void solveRefusesABadRightHandSide() {
         QFETCH(QStringList, b);
         Enter(kTwoByTwo);
-        Form20->RadioButton1->click();
-        Form20->Button2->click();
-        QCOMPARE(GridRows(Form20->StringGrid6), (Rows{{"1", "-0,25"}, {"-1", "0,5"}}));
-        Type(Form20->StringGrid4, {{"3"}, {"8"}});
-        Form20->Button3->click();
-        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1"}));
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid6")),
+                 (Rows{{"1", "-0,25"}, {"-1", "0,5"}}));
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid4"), {{"3"}, {"8"}});
+        Widget<QPushButton>(Form20, "Button3")->click();
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form20, "StringGrid5")),
+                 (QStringList{"1", "1"}));
 
-        Form20->StringGrid4->SetText(1, 1, b[0]);
-        Form20->StringGrid4->SetText(2, 1, b[1]);
+        Widget<nm::MatrixGrid>(Form20, "StringGrid4")->SetText(1, 1, b[0]);
+        Widget<nm::MatrixGrid>(Form20, "StringGrid4")->SetText(2, 1, b[1]);
         MessageRecorder& shown = Messages();
-        Form20->N7->trigger();
+        Widget<QAction>(Form20, "N7")->trigger();
         QCOMPARE(shown.messages.size(), 1);
         QCOMPARE(shown.messages[0].text, kWrongDataText);
         QCOMPARE(shown.messages[0].title, kError);
         QCOMPARE(shown.messages[0].icon, MessageIcon::Error);
-        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form20, "StringGrid5")),
+                 (QStringList{"1", "1"}));
     }
 
     void fractionsStayAcrossASolution() {
         Enter({{"2", "1"}, {"1", "3"}});
-        Form20->RadioButton1->click();
-        Form20->Button2->click();
-        QVERIFY(Form20->Button4->isEnabled());
-        QCOMPARE(Form20->StringGrid2->Text(2, 1), QStringLiteral("0,5"));
-        Form20->Button4->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        QVERIFY(Widget<QPushButton>(Form20, "Button4")->isEnabled());
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->Text(2, 1), QStringLiteral("0,5"));
+        Widget<QPushButton>(Form20, "Button4")->click();
         QVERIFY(Form20->fractionsShown);
-        QVERIFY(!Form20->Button4->isEnabled());
-        QCOMPARE(GridRows(Form20->StringGrid2), (Rows{{"1", "0"}, {"1/2", "1"}}));
-        QCOMPARE(GridRows(Form20->StringGrid3), (Rows{{"2", "1"}, {"0", "5/2"}}));
+        QVERIFY(!Widget<QPushButton>(Form20, "Button4")->isEnabled());
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid2")),
+                 (Rows{{"1", "0"}, {"1/2", "1"}}));
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")),
+                 (Rows{{"2", "1"}, {"0", "5/2"}}));
 
         // The solution is computed from the decimal factors, which are then shown again as
         // fractions.
-        Type(Form20->StringGrid4, {{"3"}, {"4"}});
-        Form20->Button3->click();
-        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1"}));
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid4"), {{"3"}, {"4"}});
+        Widget<QPushButton>(Form20, "Button3")->click();
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form20, "StringGrid5")),
+                 (QStringList{"1", "1"}));
         QVERIFY(Form20->fractionsShown);
-        QCOMPARE(Form20->StringGrid2->Text(2, 1), QStringLiteral("1/2"));
-        QCOMPARE(Form20->StringGrid3->Text(2, 2), QStringLiteral("5/2"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->Text(2, 1), QStringLiteral("1/2"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid3")->Text(2, 2), QStringLiteral("5/2"));
         QCOMPARE(recorder_->messages.size(), 0);
     }
 
     void wholeFactorsAreNoFractions() {
         Enter({{"2", "1"}, {"4", "5"}});
-        Form20->RadioButton1->click();
-        Form20->Button2->click();
-        Form20->Button4->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        Widget<QPushButton>(Form20, "Button4")->click();
         QVERIFY(!Form20->fractionsShown);
-        QCOMPARE(GridRows(Form20->StringGrid3), (Rows{{"2", "1"}, {"0", "3"}}));
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("6"));
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")),
+                 (Rows{{"2", "1"}, {"0", "3"}}));
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("6"));
     }
 
     void fractionsShownDuringAStepRunGoBackBeforeTheNextStep() {
         Enter({{"2", "1", "1"}, {"1", "3", "1"}, {"1", "1", "4"}});
-        Form20->RadioButton1->click();
-        Form20->CheckBox2->click();
-        Form20->Button2->click();
-        Form20->Button4->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QCheckBox>(Form20, "CheckBox2")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        Widget<QPushButton>(Form20, "Button4")->click();
         QVERIFY(Form20->fractionsShown);
         PressRun();
         QVERIFY(!Form20->fractionsShown);
-        QCOMPARE(Form20->StringGrid2->Text(2, 1), QStringLiteral("0,5"));
-        QVERIFY(!Form20->Edit2->text().isEmpty());
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid2")->Text(2, 1), QStringLiteral("0,5"));
+        QVERIFY(!Widget<QLineEdit>(Form20, "Edit2")->text().isEmpty());
         QCOMPARE(recorder_->messages.size(), 0);
     }
 
@@ -751,10 +773,10 @@ class DirectWindowTest : public QObject {
         QFETCH(QString, title);
         QFETCH(QString, text);
         Enter(kTwoByTwo);
-        Form20->RadioButton1->click();
-        Form20->Button2->click();
-        Type(Form20->StringGrid4, {{"3"}, {"8"}});
-        Form20->Button3->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QPushButton>(Form20, "Button2")->click();
+        Type(Widget<nm::MatrixGrid>(Form20, "StringGrid4"), {{"3"}, {"8"}});
+        Widget<QPushButton>(Form20, "Button3")->click();
         MessageRecorder& shown = Messages();
         auto* inspected = Child<MatrixGrid>(Form20, grid.toLatin1().constData());
         const QRect cell = inspected->CellRect(row, column);
@@ -796,27 +818,27 @@ class DirectWindowTest : public QObject {
         QFETCH(QString, description);
         QFETCH(QString, usage);
         Enter(kTridiagonal);
-        Form32->BitBtn1->click();
+        Widget<QPushButton>(Form32, "BitBtn1")->click();
         if (!method.isEmpty())
             Child<QRadioButton>(Form20, method.toLatin1().constData())->click();
         QWidget* viewer = TopLevelWindow("Form26");
         QVERIFY(viewer);
         auto* page = Child<QLineEdit>(viewer, "Edit1");
-        QCOMPARE(Form20->N9->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(Form20->N10->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
-        Form20->N9->trigger();
+        QCOMPARE(Widget<QAction>(Form20, "N9")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(Widget<QAction>(Form20, "N10")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+        Widget<QAction>(Form20, "N9")->trigger();
         QCOMPARE(page->text(), description);
-        Form20->N10->trigger();
+        Widget<QAction>(Form20, "N10")->trigger();
         QCOMPARE(page->text(), usage);
         viewer->hide();
     }
 
     void mainMenuCommandReturns() {
-        QCOMPARE(Form20->N3->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-        QCOMPARE(Form20->N3->text(), QStringLiteral("Κύριο μενού..."));
+        QCOMPARE(Widget<QAction>(Form20, "N3")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(Widget<QAction>(Form20, "N3")->text(), QStringLiteral("Κύριο μενού..."));
         Enter(kTridiagonal);
         QVERIFY(Form32->isVisible());
-        Form20->N3->trigger();
+        Widget<QAction>(Form20, "N3")->trigger();
         QVERIFY(!Form20->isVisible());
         QVERIFY(!Form32->isVisible());
         QWidget* menu = TopLevelWindow("ASKHSEIS");
@@ -845,26 +867,26 @@ class DirectWindowTest : public QObject {
         QFETCH(QList<QStringList>, solutions);
         // A student's session left step mode and pivoting on before leaving the window.
         Enter(kThreeByThree);
-        Form20->RadioButton1->click();
-        Form20->CheckBox2->click();
-        Form20->CheckBox1->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->click();
+        Widget<QCheckBox>(Form20, "CheckBox2")->click();
+        Widget<QCheckBox>(Form20, "CheckBox1")->click();
         Form20->hide();
 
         const int n = static_cast<int>(a.size());
-        Form20->Edit1->setText(QString::number(n));
-        Form20->Button1->click();
-        Form20->RadioButton1->setChecked(true);
+        Widget<QLineEdit>(Form20, "Edit1")->setText(QString::number(n));
+        Widget<QPushButton>(Form20, "Button1")->click();
+        Widget<QRadioButton>(Form20, "RadioButton1")->setChecked(true);
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j)
-                Form20->StringGrid1->SetText(i + 1, j + 1, a[i][j]);
-        Form20->Button2->click();
+                Widget<nm::MatrixGrid>(Form20, "StringGrid1")->SetText(i + 1, j + 1, a[i][j]);
+        Widget<QPushButton>(Form20, "Button2")->click();
         QVERIFY(!Form31->isVisible());
-        QCOMPARE(Form20->Edit3->text(), status);
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), status);
         for (int k = 0; k + 1 < solutions.size(); k += 2) {
             for (int i = 0; i < n; ++i)
-                Form20->StringGrid4->SetText(i + 1, 1, solutions[k][i]);
-            Form20->Button3->click();
-            QCOMPARE(GridColumn(Form20->StringGrid5), solutions[k + 1]);
+                Widget<nm::MatrixGrid>(Form20, "StringGrid4")->SetText(i + 1, 1, solutions[k][i]);
+            Widget<QPushButton>(Form20, "Button3")->click();
+            QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form20, "StringGrid5")), solutions[k + 1]);
         }
         QVERIFY(!Form20->isVisible());
     }

@@ -31,10 +31,10 @@ void EnterMatrix(KeyboardDriver& keys, const Rows& a) {
     keys.Type(QString::number(a.size()));
     QVERIFY(keys.Next("Button1"));
     keys.Press();
-    QCOMPARE(Form20->StringGrid1->DataRows(), a.size());
+    QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid1")->DataRows(), a.size());
     QVERIFY(keys.TabTo("StringGrid1"));
     keys.TypeCells(a);
-    QCOMPARE(GridRows(Form20->StringGrid1), a);
+    QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid1")), a);
 }
 
 // With no method chosen Tab stops at the first one, Gauss; with none chosen the arrows only
@@ -78,31 +78,31 @@ class KeyboardDirectTest : public QObject {
         QVERIFY(keys.Next("CheckBox2"));
         QVERIFY(keys.Next("CheckBox1"));
         keys.Press();
-        QVERIFY(Form20->Pivoting1->isChecked());
+        QVERIFY(Widget<QAction>(Form20, "Pivoting1")->isChecked());
         QVERIFY(keys.Next("Button2"));
         keys.Press();
         QVERIFY(Form31->isVisible());
         const Rows exchanged{{"1", "1"}, {"0", "1"}};
-        QCOMPARE(GridRows(Form31->StringGrid1), exchanged);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form31, "StringGrid1")), exchanged);
         {
             KeyboardDriver pivoting(Form31);
             QVERIFY(pivoting.TabTo("BitBtn1"));
             pivoting.Press();
         }
         QVERIFY(!Form31->isVisible());
-        QCOMPARE(GridRows(Form20->StringGrid1), exchanged);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid1")), exchanged);
 
         KeyboardDriver again(Form20);
         ChooseMethod(again, {}, "RadioButton1");
         QVERIFY(again.TabTo("Button2"));
         again.Press();
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("1"));
-        QCOMPARE(GridRows(Form20->StringGrid3), exchanged);
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("1"));
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")), exchanged);
         QVERIFY(messages_->messages.isEmpty());
         // Next: the system, the fractions, a new matrix; not the same run again.
-        QVERIFY(Form20->GroupBox4->isEnabled());
-        QVERIFY(Form20->Button4->isEnabled());
-        QVERIFY(!Form20->Button2->isEnabled());
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form20, "Button4")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form20, "Button2")->isEnabled());
     }
 
     // Doolittle by steps: the button makes the first step, F5 the others.
@@ -112,44 +112,44 @@ class KeyboardDirectTest : public QObject {
         ChooseMethod(keys, {Qt::Key_Right}, "RadioButton2");
         QVERIFY(keys.Next("CheckBox2"));
         keys.Press();
-        QVERIFY(Form20->N15->isChecked());
+        QVERIFY(Widget<QAction>(Form20, "N15")->isChecked());
         QVERIFY(keys.TabTo("Button2"));
-        QCOMPARE(Form20->Button2->text(), QStringLiteral("0/3 Επόμενο ->"));
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), QStringLiteral("0/3 Επόμενο ->"));
         keys.Press();
-        QCOMPARE(Form20->Button2->text(), QStringLiteral("1/3 Επόμενο ->"));
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), QStringLiteral("1/3 Επόμενο ->"));
         keys.Key(Qt::Key_F5);
-        QCOMPARE(Form20->Button2->text(), QStringLiteral("2/3 Επόμενο ->"));
-        QVERIFY(Form20->Edit2->text().isEmpty());
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), QStringLiteral("2/3 Επόμενο ->"));
+        QVERIFY(Widget<QLineEdit>(Form20, "Edit2")->text().isEmpty());
         keys.Key(Qt::Key_F5);
-        QCOMPARE(Form20->Button2->text(), QStringLiteral("3/3 Επόμενο ->"));
-        QCOMPARE(GridRows(Form20->StringGrid2), kUnitLower);
-        QCOMPARE(GridRows(Form20->StringGrid3), kUpper);
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("4"));
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), QStringLiteral("3/3 Επόμενο ->"));
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid2")), kUnitLower);
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")), kUpper);
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("4"));
         QVERIFY(messages_->messages.isEmpty());
-        QVERIFY(Form20->CheckBox2->isEnabled());
-        QVERIFY(Form20->GroupBox4->isEnabled());
+        QVERIFY(Widget<QCheckBox>(Form20, "CheckBox2")->isEnabled());
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
     }
 
     // Cholesky of a symmetric positive definite matrix, run whole with F5.
     void choleskyWithF5() {
         KeyboardDriver keys(Form20);
         EnterMatrix(keys, {{"4", "2", "2"}, {"2", "5", "3"}, {"2", "3", "6"}});
-        QVERIFY(Form20->RadioButton3->isEnabled());
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton3")->isEnabled());
         ChooseMethod(keys, {Qt::Key_Down}, "RadioButton3");
         keys.Key(Qt::Key_F5);
-        QCOMPARE(GridRows(Form20->StringGrid2),
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid2")),
                  (Rows{{"2", "0", "0"}, {"1", "2", "0"}, {"1", "1", "2"}}));
-        QCOMPARE(GridRows(Form20->StringGrid3),
+        QCOMPARE(GridRows(Widget<nm::MatrixGrid>(Form20, "StringGrid3")),
                  (Rows{{"2", "1", "1"}, {"0", "2", "1"}, {"0", "0", "2"}}));
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("64"));
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("64"));
         QVERIFY(messages_->messages.isEmpty());
-        QVERIFY(Form20->GroupBox4->isEnabled());
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
 
         // A new matrix is typed from its first cell, though the last one was left at its end;
         // Cholesky cannot take it, and with the method focused last switched off Tab still
         // finds the methods, at Gauss.
         EnterMatrix(keys, {{"2", "1"}, {"4", "4"}});
-        QVERIFY(!Form20->RadioButton3->isEnabled());
+        QVERIFY(!Widget<QRadioButton>(Form20, "RadioButton3")->isEnabled());
         QVERIFY(keys.TabTo("RadioButton1"));
     }
 
@@ -169,17 +169,18 @@ class KeyboardDirectTest : public QObject {
 
         KeyboardDriver back(Form20);
         ChooseMethod(back, {Qt::Key_Right, Qt::Key_Down}, "RadioButton4");
-        QVERIFY(!Form20->CheckBox2->isEnabled());
+        QVERIFY(!Widget<QCheckBox>(Form20, "CheckBox2")->isEnabled());
         QVERIFY(back.TabTo("Button2"));
         back.Press();
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("8"));
-        QVERIFY(Form20->GroupBox4->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("8"));
+        QVERIFY(Widget<QGroupBox>(Form20, "GroupBox4")->isEnabled());
         QVERIFY(back.TabTo("StringGrid4"));
         for (const char* b : {"3", "5", "3"})
             back.TypeCell(QString::fromLatin1(b));
         QVERIFY(back.TabTo("Button3"));
         back.Press();
-        QCOMPARE(GridColumn(Form20->StringGrid5), (QStringList{"1", "1", "1"}));
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form20, "StringGrid5")),
+                 (QStringList{"1", "1", "1"}));
         QVERIFY(messages_->messages.isEmpty());
     }
 
@@ -191,7 +192,7 @@ class KeyboardDirectTest : public QObject {
         ChooseMethod(keys, {}, "RadioButton1");
         QVERIFY(keys.TabTo("Button2"));
         keys.Press();
-        QCOMPARE(Form20->Edit2->text(), QStringLiteral("4"));
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit2")->text(), QStringLiteral("4"));
         QVERIFY(keys.TabTo("StringGrid5"));
         QVERIFY(keys.Next("Button3"));
         QVERIFY(keys.Next("StringGrid2"));

@@ -61,28 +61,28 @@ void TypeVector(const QStringList& x) {
     Rows rows;
     for (const QString& component : x)
         rows << QStringList{component};
-    Type(Form23->StringGrid2, rows);
+    Type(Widget<nm::MatrixGrid>(Form23, "StringGrid2"), rows);
 }
 
 QStringList Vector() {
     QStringList column;
-    for (int r = 1; r <= Form23->StringGrid2->DataRows(); ++r)
-        column << Form23->StringGrid2->Text(r, 1);
+    for (int r = 1; r <= Widget<nm::MatrixGrid>(Form23, "StringGrid2")->DataRows(); ++r)
+        column << Widget<nm::MatrixGrid>(Form23, "StringGrid2")->Text(r, 1);
     return column;
 }
 
 void Dimension(const QString& text) {
-    Form23->Edit1->setText(text);
-    Form23->Button1->click();
+    Widget<QLineEdit>(Form23, "Edit1")->setText(text);
+    Widget<QPushButton>(Form23, "Button1")->click();
 }
 
 // The dimension step, the matrix and the iterations; the vector stays all ones unless given.
 void Enter(const Rows& a, const QString& iterations, const QStringList& x = {}) {
     Dimension(QString::number(a.size()));
-    Type(Form23->StringGrid1, a);
+    Type(Widget<nm::MatrixGrid>(Form23, "StringGrid1"), a);
     if (!x.isEmpty())
         TypeVector(x);
-    Form23->Edit2->setText(iterations);
+    Widget<QLineEdit>(Form23, "Edit2")->setText(iterations);
 }
 
 QStringList Ones(int n) {
@@ -101,7 +101,7 @@ class InversePowerWindowTest : public QObject {
         QVERIFY(Form23);
         QCOMPARE(TopLevelWindow("Form23"), static_cast<QWidget*>(Form23));
         QCOMPARE(Form23->windowTitle(), QStringLiteral("Αντίστροφη μέθοδος δύναμης"));
-        QVERIFY(Form23->Edit3->isHidden());
+        QVERIFY(Widget<QLineEdit>(Form23, "Edit3")->isHidden());
     }
 
     void init() {
@@ -134,20 +134,22 @@ class InversePowerWindowTest : public QObject {
         Dimension(text);
         QCOMPARE(recorder_->Texts(), messages);
         if (n == 0) {
-            QVERIFY(!Form23->StringGrid1->isEnabled());
+            QVERIFY(!Widget<nm::MatrixGrid>(Form23, "StringGrid1")->isEnabled());
             return;
         }
-        QCOMPARE(Form23->Label3->text(), QStringLiteral("Πίνακας %1 X %1").arg(n));
-        QCOMPARE(Form23->StringGrid1->DataRows(), n);
-        QCOMPARE(Form23->StringGrid1->DataColumns(), n);
-        QCOMPARE(Form23->StringGrid1->Text(0, 0), QStringLiteral("A"));
-        QCOMPARE(Form23->StringGrid2->Text(0, 0), QStringLiteral("Ιδιοδιάνυσμα"));
-        QCOMPARE(Form23->StringGrid2->Text(0, 1), QStringLiteral("1"));
+        QCOMPARE(Widget<QLabel>(Form23, "Label3")->text(),
+                 QStringLiteral("Πίνακας %1 X %1").arg(n));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form23, "StringGrid1")->DataRows(), n);
+        QCOMPARE(Widget<nm::MatrixGrid>(Form23, "StringGrid1")->DataColumns(), n);
+        QCOMPARE(Widget<nm::MatrixGrid>(Form23, "StringGrid1")->Text(0, 0), QStringLiteral("A"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form23, "StringGrid2")->Text(0, 0),
+                 QStringLiteral("Ιδιοδιάνυσμα"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form23, "StringGrid2")->Text(0, 1), QStringLiteral("1"));
         QCOMPARE(Vector(), Ones(n));
-        QVERIFY(Form23->Button2->isEnabled());
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("Εκτέλεση"));
+        QVERIFY(Widget<QPushButton>(Form23, "Button2")->isEnabled());
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("Εκτέλεση"));
         QCOMPARE(Form20->Size() == n, n >= 2 && n <= 8);
-        QVERIFY(Form20->RadioButton1->isChecked());
+        QVERIFY(Widget<QRadioButton>(Form20, "RadioButton1")->isChecked());
     }
 
     void runValidation_data() {
@@ -192,15 +194,15 @@ class InversePowerWindowTest : public QObject {
         QFETCH(QStringList, x);
         QFETCH(QStringList, messages);
         Enter(a, iterations, x);
-        Form23->Edit1->setText(dimension);
+        Widget<QLineEdit>(Form23, "Edit1")->setText(dimension);
         recorder_->Clear();
-        Form23->Button2->click();
+        Widget<QPushButton>(Form23, "Button2")->click();
         QCOMPARE(recorder_->Texts(), messages);
         for (const RecordedMessage& shown : recorder_->messages) {
             QCOMPARE(shown.title, QStringLiteral("Σφάλμα"));
             QCOMPARE(shown.icon, MessageIcon::Error);
         }
-        QCOMPARE(Form23->Edit4->text(), QString());
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit4")->text(), QString());
         QCOMPARE(Vector(), x);
     }
 
@@ -253,14 +255,14 @@ class InversePowerWindowTest : public QObject {
         QFETCH(QStringList, next);
         QFETCH(QStringList, messages);
         Enter(a, iterations, x);
-        Form23->Button2->click();
+        Widget<QPushButton>(Form23, "Button2")->click();
         QCOMPARE(recorder_->Texts(), messages);
-        QCOMPARE(Form23->Edit4->text(), lambda);
-        QCOMPARE(Form23->Edit3->text(), mu);
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit4")->text(), lambda);
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit3")->text(), mu);
         QCOMPARE(Vector(), next);
         // A direct run waits for a change before it runs again.
-        QVERIFY(!Form23->Button2->isEnabled());
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
+        QVERIFY(!Widget<QPushButton>(Form23, "Button2")->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("0"));
     }
 
     void aDimensionTheSolverRefusedRunsNothing() {
@@ -276,14 +278,14 @@ class InversePowerWindowTest : public QObject {
         for (bool stepMode : {false, true}) {
             recorder_->Clear();
             if (stepMode)
-                Form23->CheckBox1->click();
-            Form23->N2->trigger();
+                Widget<QCheckBox>(Form23, "CheckBox1")->click();
+            Widget<QAction>(Form23, "N2")->trigger();
             QCOMPARE(recorder_->Texts(), QStringList{kSolverRange});
-            QCOMPARE(Form23->Edit4->text(), QString());
+            QCOMPARE(Widget<QLineEdit>(Form23, "Edit4")->text(), QString());
             QCOMPARE(Vector(), Ones(9));
             QCOMPARE(Form23->StepCount(), 0);
         }
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/2 Επόμενο -->"));
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("0/2 Επόμενο -->"));
     }
 
     // A step run reads back the exponent forms it wrote into the vector and ends where the
@@ -291,40 +293,40 @@ class InversePowerWindowTest : public QObject {
     void aStepRunEndsWhereTheDirectRunEnds() {
         const Rows a{{"1", "0"}, {"0", "100000"}};
         Enter(a, QStringLiteral("4"), Ones(2));
-        Form23->Button2->click();
+        Widget<QPushButton>(Form23, "Button2")->click();
         const QStringList direct = Vector();
-        const QString mu = Form23->Edit3->text();
+        const QString mu = Widget<QLineEdit>(Form23, "Edit3")->text();
         QCOMPARE(direct, (QStringList{"1", "1E-20"}));
 
         Enter(a, QStringLiteral("4"), Ones(2));
-        Form23->CheckBox1->click();
+        Widget<QCheckBox>(Form23, "CheckBox1")->click();
         for (int step = 0; step < 4; ++step)
-            Form23->Button2->click();
+            Widget<QPushButton>(Form23, "Button2")->click();
         QCOMPARE(recorder_->Texts(), QStringList{});
         QCOMPARE(Vector(), direct);
-        QCOMPARE(Form23->Edit3->text(), mu);
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("4/4 Επόμενο -->"));
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit3")->text(), mu);
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("4/4 Επόμενο -->"));
     }
 
     void stepModeWithOneIteration() {
         Enter(kDiagonal, QStringLiteral("1"));
-        Form23->CheckBox1->click();
-        QVERIFY(Form23->N8->isChecked());
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/1 Επόμενο -->"));
-        Form23->Button2->click();
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/1 Επόμενο -->"));
+        Widget<QCheckBox>(Form23, "CheckBox1")->click();
+        QVERIFY(Widget<QAction>(Form23, "N8")->isChecked());
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("0/1 Επόμενο -->"));
+        Widget<QPushButton>(Form23, "Button2")->click();
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("1/1 Επόμενο -->"));
         QCOMPARE(Vector(), (QStringList{"0,5", "1"}));
-        QCOMPARE(Form23->Edit4->text(), QStringLiteral("2"));
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit4")->text(), QStringLiteral("2"));
         // The check box stays open during a step run.
-        QVERIFY(Form23->CheckBox1->isEnabled());
-        Form23->Button2->click();
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/1 Τέλος"));
-        QVERIFY(!Form23->Button2->isEnabled());
+        QVERIFY(Widget<QCheckBox>(Form23, "CheckBox1")->isEnabled());
+        Widget<QPushButton>(Form23, "Button2")->click();
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("1/1 Τέλος"));
+        QVERIFY(!Widget<QPushButton>(Form23, "Button2")->isEnabled());
         QCOMPARE(Vector(), (QStringList{"0,5", "1"}));
         // F5 acts on the disabled button: a new run goes on from the vector left.
-        QCOMPARE(Form23->N2->shortcut(), QKeySequence(Qt::Key_F5));
-        Form23->N2->trigger();
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/1 Επόμενο -->"));
+        QCOMPARE(Widget<QAction>(Form23, "N2")->shortcut(), QKeySequence(Qt::Key_F5));
+        Widget<QAction>(Form23, "N2")->trigger();
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("1/1 Επόμενο -->"));
         QCOMPARE(Vector(), (QStringList{"0,25", "1"}));
         QCOMPARE(recorder_->Texts(), QStringList{});
     }
@@ -333,31 +335,31 @@ class InversePowerWindowTest : public QObject {
     // the solver's refusal; a vector edit reaches the solver's right-hand side.
     void editsAndTheMenuDuringAStepRun() {
         Enter(Rows{{"1", "2"}, {"2", "4"}}, QStringLiteral("3"));
-        QCOMPARE(Form23->N8->text(), QStringLiteral("Βηματική Εεκτέλεση"));
-        Form23->N8->trigger();
-        QVERIFY(Form23->CheckBox1->isChecked());
-        Form23->Button2->click();
+        QCOMPARE(Widget<QAction>(Form23, "N8")->text(), QStringLiteral("Βηματική Εεκτέλεση"));
+        Widget<QAction>(Form23, "N8")->trigger();
+        QVERIFY(Widget<QCheckBox>(Form23, "CheckBox1")->isChecked());
+        Widget<QPushButton>(Form23, "Button2")->click();
         QCOMPARE(recorder_->Texts(), QStringList{kSolverZeroDeterminant});
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("2"));
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/3 Επόμενο -->"));
-        Type(Form23->StringGrid1, {{"3"}}, 2, 2);
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
-        QCOMPARE(Form20->StringGrid1->Text(2, 2), QStringLiteral("3"));
-        Form23->Button2->click();
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/3 Επόμενο -->"));
-        Form23->N8->trigger();
-        QVERIFY(!Form23->CheckBox1->isChecked());
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("Εκτέλεση"));
-        Form23->N8->trigger();
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/3 Επόμενο -->"));
-        Form23->Edit2->setText(QStringLiteral("7"));
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("1/7 Επόμενο -->"));
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("2"));
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("0/3 Επόμενο -->"));
+        Type(Widget<nm::MatrixGrid>(Form23, "StringGrid1"), {{"3"}}, 2, 2);
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("0"));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid1")->Text(2, 2), QStringLiteral("3"));
+        Widget<QPushButton>(Form23, "Button2")->click();
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("1/3 Επόμενο -->"));
+        Widget<QAction>(Form23, "N8")->trigger();
+        QVERIFY(!Widget<QCheckBox>(Form23, "CheckBox1")->isChecked());
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("Εκτέλεση"));
+        Widget<QAction>(Form23, "N8")->trigger();
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("1/3 Επόμενο -->"));
+        Widget<QLineEdit>(Form23, "Edit2")->setText(QStringLiteral("7"));
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("1/7 Επόμενο -->"));
         TypeVector({"5"});
-        QCOMPARE(Form20->StringGrid4->Text(1, 1), QStringLiteral("5"));
-        Type(Form23->StringGrid1, {{"5"}}, 1, 2);
+        QCOMPARE(Widget<nm::MatrixGrid>(Form20, "StringGrid4")->Text(1, 1), QStringLiteral("5"));
+        Type(Widget<nm::MatrixGrid>(Form23, "StringGrid1"), {{"5"}}, 1, 2);
         QCOMPARE(Form23->StepCount(), 0);
-        QCOMPARE(Form23->Button2->text(), QStringLiteral("0/7 Επόμενο -->"));
-        QVERIFY(Form23->Button2->isEnabled());
+        QCOMPARE(Widget<QPushButton>(Form23, "Button2")->text(), QStringLiteral("0/7 Επόμενο -->"));
+        QVERIFY(Widget<QPushButton>(Form23, "Button2")->isEnabled());
     }
 
     void theSolversOwnSettingsAreLeftAsFound_data() {
@@ -377,34 +379,35 @@ class InversePowerWindowTest : public QObject {
         QFETCH(bool, pivoting);
         QFETCH(bool, stepMade);
         Enter(kThreeByThree, QStringLiteral("4"));
-        Form23->Button2->click();
-        const QString lambda = Form23->Edit4->text();
+        Widget<QPushButton>(Form23, "Button2")->click();
+        const QString lambda = Widget<QLineEdit>(Form23, "Edit4")->text();
         const QStringList next = Vector();
         QVERIFY(!lambda.isEmpty());
 
         Enter(kThreeByThree, QStringLiteral("4"));
         Form20->RadioButton1Click();
-        Form20->CheckBox2->setChecked(stepMode);
+        Widget<QCheckBox>(Form20, "CheckBox2")->setChecked(stepMode);
         Form20->CheckBox2Click();
-        Form20->CheckBox1->setChecked(pivoting);
+        Widget<QCheckBox>(Form20, "CheckBox1")->setChecked(pivoting);
         Form20->CheckBox1Click();
         if (stepMade)
             Form20->Button2Click();
-        const QString caption = Form20->Button2->text();
-        Form23->Button2->click();
+        const QString caption = Widget<QPushButton>(Form20, "Button2")->text();
+        Widget<QPushButton>(Form23, "Button2")->click();
         QCOMPARE(recorder_->Texts(), QStringList{});
-        QCOMPARE(Form23->Edit4->text(), lambda);
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit4")->text(), lambda);
         QCOMPARE(Vector(), next);
-        QCOMPARE(Form20->CheckBox2->isChecked(), stepMode);
-        QCOMPARE(Form20->N15->isChecked(), stepMode);
-        QCOMPARE(Form20->CheckBox1->isChecked(), pivoting);
-        QCOMPARE(Form20->Pivoting1->isChecked(), pivoting);
+        QCOMPARE(Widget<QCheckBox>(Form20, "CheckBox2")->isChecked(), stepMode);
+        QCOMPARE(Widget<QAction>(Form20, "N15")->isChecked(), stepMode);
+        QCOMPARE(Widget<QCheckBox>(Form20, "CheckBox1")->isChecked(), pivoting);
+        QCOMPARE(Widget<QAction>(Form20, "Pivoting1")->isChecked(), pivoting);
         // A step run of its own that this method ended leaves step mode open to change.
-        QVERIFY(Form20->CheckBox2->isEnabled() && Form20->CheckBox1->isEnabled());
-        QCOMPARE(Form20->Button2->text(),
+        QVERIFY(Widget<QCheckBox>(Form20, "CheckBox2")->isEnabled() &&
+                Widget<QCheckBox>(Form20, "CheckBox1")->isEnabled());
+        QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(),
                  stepMode ? QStringLiteral("0/2 Επόμενο ->") : QStringLiteral("Εκτέλεση"));
         if (!stepMade)
-            QCOMPARE(Form20->Button2->text(), caption);
+            QCOMPARE(Widget<QPushButton>(Form20, "Button2")->text(), caption);
     }
 
     // An 8×8 matrix of typed entries and an eigenvector of the longest values read whole,
@@ -419,12 +422,13 @@ class InversePowerWindowTest : public QObject {
             a << row;
         }
         Enter(a, QStringLiteral("3"));
-        Form23->Button2->click();
+        Widget<QPushButton>(Form23, "Button2")->click();
         QCOMPARE(recorder_->Texts(), QStringList{});
         TypeVector({"-1,23456789012345E-5", "-0,123456789012345"});
         // The views lay out their scroll bars when the event loop comes round.
         QCoreApplication::processEvents();
-        for (MatrixGrid* grid : {Form23->StringGrid1, Form23->StringGrid2}) {
+        for (MatrixGrid* grid : {Widget<nm::MatrixGrid>(Form23, "StringGrid1"),
+                                 Widget<nm::MatrixGrid>(Form23, "StringGrid2")}) {
             QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
             QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
         }
@@ -433,14 +437,14 @@ class InversePowerWindowTest : public QObject {
 
     void leavingClearsTheWindow() {
         Enter(kDiagonal, QStringLiteral("1"));
-        Form23->Button2->click();
-        Form23->N3->trigger();
+        Widget<QPushButton>(Form23, "Button2")->click();
+        Widget<QAction>(Form23, "N3")->trigger();
         QVERIFY(!Form23->isVisible());
-        QCOMPARE(Form23->Edit1->text(), QString());
-        QCOMPARE(Form23->Edit2->text(), QString());
-        QCOMPARE(Form23->Edit4->text(), QString());
-        QCOMPARE(Form23->StringGrid1->Text(1, 1), QString());
-        QVERIFY(Form23->Button2->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit1")->text(), QString());
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit2")->text(), QString());
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit4")->text(), QString());
+        QCOMPARE(Widget<nm::MatrixGrid>(Form23, "StringGrid1")->Text(1, 1), QString());
+        QVERIFY(Widget<QPushButton>(Form23, "Button2")->isEnabled());
         TopLevelWindow("Form21")->hide();
     }
 };

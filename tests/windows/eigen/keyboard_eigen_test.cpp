@@ -50,7 +50,7 @@ class KeyboardEigenTest : public QObject {
         keys.Type(QStringLiteral("2"));
         QVERIFY(keys.Next("Button1"));
         keys.Press();
-        QCOMPARE(Form22->Label1->text(), QStringLiteral("Πίνακας : 2 X 2"));
+        QCOMPARE(Widget<QLabel>(Form22, "Label1")->text(), QStringLiteral("Πίνακας : 2 X 2"));
         QVERIFY(keys.Next("Edit3"));
         keys.Type(QStringLiteral("3"));
         QVERIFY(keys.Next("CheckBox1"));
@@ -61,13 +61,14 @@ class KeyboardEigenTest : public QObject {
         QVERIFY(keys.Next("Button2"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Form22->StringGrid1->Text(1, 1), QStringLiteral("2"));
-        QCOMPARE(Form22->Edit2->text(), QStringLiteral("2"));
-        QCOMPARE(GridColumn(Form22->StringGrid2), (QStringList{"1", "0,125"}));
-        QVERIFY(IsActive(Form22->GroupBox5));
+        QCOMPARE(Widget<nm::MatrixGrid>(Form22, "StringGrid1")->Text(1, 1), QStringLiteral("2"));
+        QCOMPARE(Widget<QLineEdit>(Form22, "Edit2")->text(), QStringLiteral("2"));
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form22, "StringGrid2")),
+                 (QStringList{"1", "0,125"}));
+        QVERIFY(IsActive(Widget<QGroupBox>(Form22, "GroupBox5")));
         // A finished run waits for a change; the copy to the shifted panel is there to take.
-        QVERIFY(!Form22->Button2->isEnabled());
-        QVERIFY(Form22->Button4->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form22, "Button2")->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form22, "Button4")->isEnabled());
         // The run button gave its focus back to the panel's dimension field.
         QVERIFY(keys.At("Edit1"));
     }
@@ -79,12 +80,12 @@ class KeyboardEigenTest : public QObject {
         KeyboardDriver keys(Form22);
         QVERIFY(keys.TabTo("Edit7"));
         // Coming in by Tab makes it the panel in use, which F5 runs.
-        QVERIFY(IsActive(Form22->GroupBox6));
-        QVERIFY(!IsActive(Form22->GroupBox5));
+        QVERIFY(IsActive(Widget<QGroupBox>(Form22, "GroupBox6")));
+        QVERIFY(!IsActive(Widget<QGroupBox>(Form22, "GroupBox5")));
         keys.Type(QStringLiteral("2"));
         QVERIFY(keys.Next("Button6"));
         keys.Press();
-        QCOMPARE(Form22->Label7->text(), QStringLiteral("Πίνακας : 2 X 2"));
+        QCOMPARE(Widget<QLabel>(Form22, "Label7")->text(), QStringLiteral("Πίνακας : 2 X 2"));
         QVERIFY(keys.Next("Edit6"));
         keys.Type(QStringLiteral("1"));
         QVERIFY(keys.Next("Edit4"));
@@ -95,12 +96,13 @@ class KeyboardEigenTest : public QObject {
         QVERIFY(keys.At("Button5"));
         keys.Key(Qt::Key_F5);
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Form22->Edit5->text(), QStringLiteral("0,5"));
-        QCOMPARE(GridColumn(Form22->StringGrid5), (QStringList{"1", "0"}));
-        QVERIFY(!Form22->Button3->isEnabled());
-        QVERIFY(Form22->Button5->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form22, "Edit5")->text(), QStringLiteral("0,5"));
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form22, "StringGrid5")),
+                 (QStringList{"1", "0"}));
+        QVERIFY(!Widget<QPushButton>(Form22, "Button3")->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form22, "Button5")->isEnabled());
         // The basic panel was left alone.
-        QVERIFY(Form22->Edit2->text().isEmpty());
+        QVERIFY(Widget<QLineEdit>(Form22, "Edit2")->text().isEmpty());
     }
 
     // diag(4, 2) from (1; 1), one iteration through the direct methods: the smallest
@@ -112,7 +114,7 @@ class KeyboardEigenTest : public QObject {
         keys.Type(QStringLiteral("2"));
         QVERIFY(keys.Next("Button1"));
         keys.Press();
-        QCOMPARE(Form23->Label3->text(), QStringLiteral("Πίνακας 2 X 2"));
+        QCOMPARE(Widget<QLabel>(Form23, "Label3")->text(), QStringLiteral("Πίνακας 2 X 2"));
         QVERIFY(keys.Next("Edit2"));
         keys.Type(QStringLiteral("1"));
         QVERIFY(keys.Next("CheckBox1"));
@@ -120,17 +122,19 @@ class KeyboardEigenTest : public QObject {
         keys.TypeCells({{"4", "0"}, {"0", "2"}});
         // The start vector (1; 1) as the dimension step wrote it: Tab walks its two cells.
         QVERIFY(keys.At("StringGrid2"));
-        QCOMPARE(GridColumn(Form23->StringGrid2), (QStringList{"1", "1"}));
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form23, "StringGrid2")),
+                 (QStringList{"1", "1"}));
         QVERIFY(keys.Next("StringGrid2"));
         QVERIFY(keys.Next("Edit4"));
         QVERIFY(keys.Next("Button2"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Form23->Edit4->text(), QStringLiteral("2"));
-        QCOMPARE(GridColumn(Form23->StringGrid2), (QStringList{"0,5", "1"}));
+        QCOMPARE(Widget<QLineEdit>(Form23, "Edit4")->text(), QStringLiteral("2"));
+        QCOMPARE(GridColumn(Widget<nm::MatrixGrid>(Form23, "StringGrid2")),
+                 (QStringList{"0,5", "1"}));
         // A direct run waits for a change before it runs again; the solver behind it is clear.
-        QVERIFY(!Form23->Button2->isEnabled());
-        QCOMPARE(Form20->Edit3->text(), QStringLiteral("0"));
+        QVERIFY(!Widget<QPushButton>(Form23, "Button2")->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form20, "Edit3")->text(), QStringLiteral("0"));
         QVERIFY(!Form20->isVisible());
     }
 };

@@ -126,30 +126,34 @@ QStringList Script(const char* text) {
 // The basic panel as its controls show it, for the engine's own presses on texts.
 PowerPanel BasicPanelTexts() {
     PowerPanel p;
-    p.a = Form22->StringGrid1->Texts();
-    p.x = Form22->StringGrid2->ColumnTexts();
-    p.work = Form22->StringGrid3->ColumnTexts();
-    p.iterations = ToStd(Form22->Edit3->text());
-    p.lambda = ToStd(Form22->Edit2->text());
-    p.control = {Form22->CheckBox1->isChecked(), Form22->CheckBox1->isEnabled(),
-                 Form22->Button2->isEnabled(), ToStd(Form22->Button2->text()),
+    p.a = Widget<nm::MatrixGrid>(Form22, "StringGrid1")->Texts();
+    p.x = Widget<nm::MatrixGrid>(Form22, "StringGrid2")->ColumnTexts();
+    p.work = Widget<nm::MatrixGrid>(Form22, "StringGrid3")->ColumnTexts();
+    p.iterations = ToStd(Widget<QLineEdit>(Form22, "Edit3")->text());
+    p.lambda = ToStd(Widget<QLineEdit>(Form22, "Edit2")->text());
+    p.control = {Widget<QCheckBox>(Form22, "CheckBox1")->isChecked(),
+                 Widget<QCheckBox>(Form22, "CheckBox1")->isEnabled(),
+                 Widget<QPushButton>(Form22, "Button2")->isEnabled(),
+                 ToStd(Widget<QPushButton>(Form22, "Button2")->text()),
                  Form22->StepCounter(TForm22::Basic)};
     return p;
 }
 
 ShiftedPanel ShiftedPanelTexts() {
     ShiftedPanel p;
-    p.a = Form22->StringGrid4->Texts();
-    p.b = Form22->StringGrid7->Texts();
-    p.x = Form22->StringGrid5->ColumnTexts();
-    p.work = Form22->StringGrid6->ColumnTexts();
-    p.shift = ToStd(Form22->Edit6->text());
-    p.iterations = ToStd(Form22->Edit4->text());
-    p.mu = ToStd(Form22->Edit5->text());
-    p.m = ToStd(Form22->Edit8->text());
+    p.a = Widget<nm::MatrixGrid>(Form22, "StringGrid4")->Texts();
+    p.b = Widget<nm::MatrixGrid>(Form22, "StringGrid7")->Texts();
+    p.x = Widget<nm::MatrixGrid>(Form22, "StringGrid5")->ColumnTexts();
+    p.work = Widget<nm::MatrixGrid>(Form22, "StringGrid6")->ColumnTexts();
+    p.shift = ToStd(Widget<QLineEdit>(Form22, "Edit6")->text());
+    p.iterations = ToStd(Widget<QLineEdit>(Form22, "Edit4")->text());
+    p.mu = ToStd(Widget<QLineEdit>(Form22, "Edit5")->text());
+    p.m = ToStd(Widget<QLineEdit>(Form22, "Edit8")->text());
     p.zeroPending = Form22->ZeroPending();
-    p.control = {Form22->CheckBox2->isChecked(), Form22->CheckBox2->isEnabled(),
-                 Form22->Button3->isEnabled(), ToStd(Form22->Button3->text()),
+    p.control = {Widget<QCheckBox>(Form22, "CheckBox2")->isChecked(),
+                 Widget<QCheckBox>(Form22, "CheckBox2")->isEnabled(),
+                 Widget<QPushButton>(Form22, "Button3")->isEnabled(),
+                 ToStd(Widget<QPushButton>(Form22, "Button3")->text()),
                  Form22->StepCounter(TForm22::Shifted)};
     return p;
 }
@@ -560,19 +564,19 @@ class PowerWindowTest : public QObject {
         Prepare(TForm22::Basic, kDiagonal, QStringLiteral("3"), false);
         Prepare(TForm22::Shifted, kDiagonal, QStringLiteral("3"), false, {}, QStringLiteral("1"));
         Form22->ActivatePanel(p);
-        Form22->N10->trigger();
+        Widget<QAction>(Form22, "N10")->trigger();
         QVERIFY(Control<QCheckBox>(FieldsOf(p).stepBox)->isChecked());
         QVERIFY(!Control<QCheckBox>(FieldsOf(other).stepBox)->isChecked());
-        QVERIFY(Form22->N10->isChecked());
-        Form22->N2->trigger();
+        QVERIFY(Widget<QAction>(Form22, "N10")->isChecked());
+        Widget<QAction>(Form22, "N2")->trigger();
         QVERIFY(!Field(FieldsOf(p).estimate)->text().isEmpty());
         QVERIFY(Field(FieldsOf(other).estimate)->text().isEmpty());
         QCOMPARE(Button(FieldsOf(p).run)->text(), QStringLiteral("1/3 Επόμενο -->"));
         // During the step run the step mode cannot be switched, from the box or the menu.
-        QVERIFY(!Form22->N10->isEnabled());
+        QVERIFY(!Widget<QAction>(Form22, "N10")->isEnabled());
         Form22->ActivatePanel(other);
-        QVERIFY(Form22->N10->isEnabled());
-        QVERIFY(!Form22->N10->isChecked());
+        QVERIFY(Widget<QAction>(Form22, "N10")->isEnabled());
+        QVERIFY(!Widget<QAction>(Form22, "N10")->isChecked());
     }
 
     void helpFollowsTheActivePanel_data() {
@@ -591,9 +595,9 @@ class PowerWindowTest : public QObject {
         QFETCH(QString, usage);
         Form22->ActivatePanel(static_cast<Panel>(panel));
         Child<QAction>(Form22, "N11")->trigger();
-        QCOMPARE(Form26->Edit1->text(), description);
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), description);
         Child<QAction>(Form22, "N12")->trigger();
-        QCOMPARE(Form26->Edit1->text(), usage);
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), usage);
         Form26->hide();
         for (const QString& page : {description, usage})
             QVERIFY2(QFileInfo(QDir(TForm26::HelpFolder()).filePath(page)).isFile(),
@@ -624,7 +628,7 @@ class PowerWindowTest : public QObject {
         QVERIFY(Field("Edit6")->text().isEmpty());
         QVERIFY(Field("Edit8")->text().isEmpty());
         QVERIFY(!Form22->ZeroPending());
-        QVERIFY(!Form22->N10->isChecked());
+        QVERIFY(!Widget<QAction>(Form22, "N10")->isChecked());
     }
 
     // The window keeps its matrices as numbers between presses; every press must still show

@@ -31,8 +31,8 @@ const QString kOrderText = QStringLiteral(
     "Για τα σημεία (χ0,y0),(χ1,y1),...,(χΝ,yΝ) \nπρέπει να ισχύει χ0<χ1<χ2<...<χΝ-1<χΝ.");
 
 void AcceptCount(const QString& count) {
-    Form30->Edit25->setText(count);
-    Form30->BitBtn1->click();
+    Widget<QLineEdit>(Form30, "Edit25")->setText(count);
+    Widget<QPushButton>(Form30, "BitBtn1")->click();
 }
 
 void Enter(const QStringList& xs, const QStringList& ys) {
@@ -80,16 +80,17 @@ class CubicSplineWindowTest : public QObject {
         QFETCH(int, labelTop);
         AcceptCount(QString::number(n));
         QVERIFY(messages_->messages.isEmpty());
-        QCOMPARE(Form30->Label3->y(), labelTop);
+        QCOMPARE(Widget<QLabel>(Form30, "Label3")->y(), labelTop);
         for (int i = 0; i < TForm30::kMaxPoints; ++i)
             QCOMPARE(Form30->PointX(i)->isVisible(), i < n);
         for (int i = 0; i < TForm30::kMaxSegments; ++i) {
             QCOMPARE(Form30->Segment(i)->isVisible(), i < n - 1);
             QCOMPARE(Form30->Segment(i)->isEnabled(), i < n - 1);
         }
-        QVERIFY(Form30->Button1->isEnabled() && Form30->N2->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form30, "Button1")->isEnabled() &&
+                Widget<QAction>(Form30, "N2")->isEnabled());
         Form30->hide();
-        QCOMPARE(Form30->Label3->y(), 40);
+        QCOMPARE(Widget<QLabel>(Form30, "Label3")->y(), 40);
     }
 
     void refusedCount_data() {
@@ -105,7 +106,7 @@ class CubicSplineWindowTest : public QObject {
         QFETCH(QString, message);
         AcceptCount(count);
         QCOMPARE(messages_->Texts(), QStringList{message});
-        QVERIFY(!Form30->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form30, "Button1")->isEnabled());
     }
 
     void segmentTexts_data() {
@@ -165,22 +166,24 @@ class CubicSplineWindowTest : public QObject {
         QFETCH(QStringList, shown);
         Enter(xs, ys);
         Form30->Segment(0)->setText(QStringLiteral("earlier"));
-        Form30->Button1->click();
+        Widget<QPushButton>(Form30, "Button1")->click();
         QCOMPARE(messages_->Texts(), shown);
         QCOMPARE(Form30->Segment(0)->text(), QStringLiteral("earlier"));
     }
 
     void clearingAndHiding() {
         Enter({"0", "1", "2"}, {"0", "1", "0"});
-        Form30->Button1->click();
-        Form30->Button2->click();
+        Widget<QPushButton>(Form30, "Button1")->click();
+        Widget<QPushButton>(Form30, "Button2")->click();
         for (QLineEdit* field : Form30->findChildren<QLineEdit*>())
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
         Enter({"0", "1", "2"}, {"0", "1", "0"});
         Form30->hide();
-        QVERIFY(Form30->PointX(0)->text().isEmpty() && Form30->Edit25->text().isEmpty());
-        QVERIFY(!Form30->Button1->isEnabled() && !Form30->Button2->isEnabled());
-        QVERIFY(!Form30->N2->isEnabled());
+        QVERIFY(Form30->PointX(0)->text().isEmpty() &&
+                Widget<QLineEdit>(Form30, "Edit25")->text().isEmpty());
+        QVERIFY(!Widget<QPushButton>(Form30, "Button1")->isEnabled() &&
+                !Widget<QPushButton>(Form30, "Button2")->isEnabled());
+        QVERIFY(!Widget<QAction>(Form30, "N2")->isEnabled());
         Form30->show();
         for (int i = 0; i < TForm30::kMaxPoints; ++i)
             QCOMPARE(Form30->PointX(i)->isVisible(), i < 2);
@@ -209,7 +212,7 @@ class CubicSplineWindowTest : public QObject {
         QCOMPARE(chapter->shortcut(), QKeySequence(Qt::Key_M));
         QCOMPARE(Child<QAction>(Form30, "N11")->text(), QStringLiteral("Κύριο μενού..."));
         QCOMPARE(Child<QAction>(Form30, "N5")->text(), QStringLiteral("Έξοδος"));
-        QCOMPARE(Form30->N2->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(Widget<QAction>(Form30, "N2")->shortcut(), QKeySequence(Qt::Key_F5));
         chapter->trigger();
         QWidget* interpolation = TopLevelWindow("Form17");
         QVERIFY(!Form30->isVisible() && interpolation->isVisible());

@@ -114,13 +114,14 @@ class KeyboardFittingTest : public QObject {
         keys.Type(QStringLiteral("3"));
         QVERIFY(keys.Next("BitBtn1"));
         keys.Press();
-        QCOMPARE(Form16->BitBtn1->text(), QStringLiteral("Ready"));
+        QCOMPARE(Widget<QPushButton>(Form16, "BitBtn1")->text(), QStringLiteral("Ready"));
         // The accepted count takes the student to the first point. The page's tab stands
         // before it, where the arrow keys keep to the one page there is.
         QVERIFY(keys.At("X1"));
         QVERIFY(keys.Previous("qt_tabwidget_tabbar"));
         keys.Key(Qt::Key_Right);
-        QCOMPARE(Form16->PageControl1->currentWidget(), Form16->TabSheet1);
+        QCOMPARE(Widget<QTabWidget>(Form16, "PageControl1")->currentWidget(),
+                 Widget<QWidget>(Form16, "TabSheet1"));
         QVERIFY(keys.Next("X1"));
         QVERIFY(TypePoints(
             keys, {{"1", "3"}, {"2", "5"}, {"3", "7"}},
@@ -131,9 +132,10 @@ class KeyboardFittingTest : public QObject {
             QVERIFY(keys.Next(next));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Texts({Form16->Edit2, Form16->Edit3, Form16->Edit4, Form16->Edit5}),
+        QCOMPARE(Texts({Widget<QLineEdit>(Form16, "Edit2"), Widget<QLineEdit>(Form16, "Edit3"),
+                        Widget<QLineEdit>(Form16, "Edit4"), Widget<QLineEdit>(Form16, "Edit5")}),
                  (QStringList{"1", "2", "0", "-0,5"}));
-        QVERIFY(Form16->N2->isEnabled());
+        QVERIFY(Widget<QAction>(Form16, "N2")->isEnabled());
         auto* graph = GraphByKey<TForm34>(keys, Form16);
         QVERIFY(graph);
         QCOMPARE(graph->windowTitle(),
@@ -151,15 +153,15 @@ class KeyboardFittingTest : public QObject {
         QVERIFY(keys.Next("Button1"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Form18->Edit26->text(), QStringLiteral(" x^2 + x + 1 "));
-        QVERIFY(Form18->Button3->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form18, "Edit26")->text(), QStringLiteral(" x^2 + x + 1 "));
+        QVERIFY(Widget<QPushButton>(Form18, "Button3")->isEnabled());
         QVERIFY(keys.Next("Edit28"));
         keys.Type(QStringLiteral("2"));
         QVERIFY(keys.Next("Edit29"));
         QVERIFY(keys.Next("Button3"));
         keys.Press();
-        QCOMPARE(Form18->Edit29->text(), QStringLiteral("7"));
-        QVERIFY(Form18->N12->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form18, "Edit29")->text(), QStringLiteral("7"));
+        QVERIFY(Widget<QAction>(Form18, "N12")->isEnabled());
         auto* graph = GraphByKey<TForm36>(keys, Form18);
         QVERIFY(graph);
         QCOMPARE(graph->windowTitle(), QStringLiteral("Γραφική παράσταση - Παρεμβολή Langrange"));
@@ -175,13 +177,13 @@ class KeyboardFittingTest : public QObject {
         QVERIFY(EnterCountAndPoints(keys, "Button2", {{"0", "1"}, {"1", "3"}, {"2", "7"}}));
         keys.Key(Qt::Key_F5);
         QVERIFY(messages.messages.isEmpty());
-        StringGrid* table = Form19->StringGrid1;
+        StringGrid* table = Widget<nm::StringGrid>(Form19, "StringGrid1");
         QCOMPARE(table->rowCount(), 4);
         QCOMPARE((QStringList{table->Text(3, 2), table->Text(3, 3)}), (QStringList{"4", "1"}));
         QCOMPARE(Texts({Form19->Alpha(0), Form19->Alpha(1), Form19->Alpha(2)}),
                  (QStringList{"1", "2", "1"}));
-        QCOMPARE(Form19->Edit26->text(), QStringLiteral(" x^2 + x + 1 "));
-        QVERIFY(Form19->GroupBox1->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit26")->text(), QStringLiteral(" x^2 + x + 1 "));
+        QVERIFY(Widget<QGroupBox>(Form19, "GroupBox1")->isEnabled());
         // After the points: the α (read-only), the polynomial, the run and the table.
         for (const char* alpha : {"Edit17", "Edit18", "Edit19"})
             QVERIFY(keys.Next(alpha));
@@ -192,8 +194,8 @@ class KeyboardFittingTest : public QObject {
         QVERIFY(keys.Next("Edit29"));
         QVERIFY(keys.Next("Button1"));
         keys.Press();
-        QCOMPARE(Form19->Edit29->text(), QStringLiteral("7"));
-        QVERIFY(Form19->N13->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit29")->text(), QStringLiteral("7"));
+        QVERIFY(Widget<QAction>(Form19, "N13")->isEnabled());
         auto* graph = GraphByKey<TForm37>(keys, Form19);
         QVERIFY(graph);
         QVERIFY(messages.messages.isEmpty());
@@ -216,8 +218,8 @@ class KeyboardFittingTest : public QObject {
         QVERIFY(keys.Next("Edit29"));
         QVERIFY(keys.Next("Button3"));
         keys.Press();
-        QCOMPARE(Form29->Edit29->text(), QStringLiteral("3"));
-        QVERIFY(Form29->N12->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form29, "Edit29")->text(), QStringLiteral("3"));
+        QVERIFY(Widget<QAction>(Form29, "N12")->isEnabled());
         auto* graph = GraphByKey<TForm38>(keys, Form29);
         QVERIFY(graph);
         QVERIFY(messages.messages.isEmpty());
@@ -238,7 +240,7 @@ class KeyboardFittingTest : public QObject {
         QVERIFY(keys.Next("Edit17"));
         QVERIFY(keys.Next("Edit18"));
         QVERIFY(keys.Next("Button1"));
-        QVERIFY(Form30->Button2->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form30, "Button2")->isEnabled());
     }
 
     // Enter in a count or an evaluation field presses the "Εντάξει" beside it, as a click does;

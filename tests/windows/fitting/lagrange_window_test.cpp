@@ -39,8 +39,8 @@ const QString kRepeatedText =
     QStringLiteral("Πολλαπλά ορισμένη τετμημένη.\nΗ συνάρτηση δεν ορίζεται.");
 
 void AcceptCount(const QString& count) {
-    Form18->Edit25->setText(count);
-    Form18->BitBtn1->click();
+    Widget<QLineEdit>(Form18, "Edit25")->setText(count);
+    Widget<QPushButton>(Form18, "BitBtn1")->click();
 }
 
 void Enter(const QStringList& xs, const QStringList& ys) {
@@ -53,11 +53,11 @@ void Enter(const QStringList& xs, const QStringList& ys) {
 
 void Run(const QStringList& xs, const QStringList& ys) {
     Enter(xs, ys);
-    Form18->Button1->click();
+    Widget<QPushButton>(Form18, "Button1")->click();
 }
 
 TForm36* OpenGraph() {
-    return OpenNewGraph<TForm36>(Form18, Form18->N12);
+    return OpenNewGraph<TForm36>(Form18, Widget<QAction>(Form18, "N12"));
 }
 
 } // namespace
@@ -109,17 +109,19 @@ class LagrangeWindowTest : public QObject {
         QFETCH(int, opened);
         AcceptCount(count);
         QCOMPARE(messages_->Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(Form18->Button1->isEnabled(), opened > 0);
-        QCOMPARE(Form18->N2->isEnabled(), opened > 0);
+        QCOMPARE(Widget<QPushButton>(Form18, "Button1")->isEnabled(), opened > 0);
+        QCOMPARE(Widget<QAction>(Form18, "N2")->isEnabled(), opened > 0);
         if (!opened)
             return;
         for (int i = 0; i < TForm18::kMaxPoints; ++i) {
             QCOMPARE(Form18->PointX(i)->isVisible(), i < opened);
             QCOMPARE(Form18->PointY(i)->isEnabled(), i < opened);
         }
-        QVERIFY(Form18->GroupBox3->isEnabled() && Form18->Label4->isEnabled());
+        QVERIFY(Widget<QGroupBox>(Form18, "GroupBox3")->isEnabled() &&
+                Widget<QLabel>(Form18, "Label4")->isEnabled());
         // The evaluation waits for a run.
-        QVERIFY(!Form18->Button3->isEnabled() && !Form18->Edit28->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form18, "Button3")->isEnabled() &&
+                !Widget<QLineEdit>(Form18, "Edit28")->isEnabled());
     }
 
     // Each failing step shows its message, a refused field one each, and the results stay.
@@ -140,22 +142,22 @@ class LagrangeWindowTest : public QObject {
         QFETCH(QStringList, ys);
         QFETCH(QStringList, shown);
         Enter(xs, ys);
-        Form18->Edit26->setText(QStringLiteral("earlier"));
-        Form18->Button1->click();
+        Widget<QLineEdit>(Form18, "Edit26")->setText(QStringLiteral("earlier"));
+        Widget<QPushButton>(Form18, "Button1")->click();
         QCOMPARE(messages_->Texts(), shown);
         for (const RecordedMessage& message : messages_->messages) {
             QCOMPARE(message.title, QStringLiteral("Σφάλμα"));
             QCOMPARE(message.icon, MessageIcon::Error);
         }
-        QCOMPARE(Form18->Edit26->text(), QStringLiteral("earlier"));
-        QVERIFY(!Form18->Button3->isEnabled());
-        QVERIFY(!Form18->N12->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form18, "Edit26")->text(), QStringLiteral("earlier"));
+        QVERIFY(!Widget<QPushButton>(Form18, "Button3")->isEnabled());
+        QVERIFY(!Widget<QAction>(Form18, "N12")->isEnabled());
     }
 
     void emptyCountAtExecute() {
         Enter({"0", "1"}, {"1", "2"});
-        Form18->Edit25->clear();
-        Form18->Button1->click();
+        Widget<QLineEdit>(Form18, "Edit25")->clear();
+        Widget<QPushButton>(Form18, "Button1")->click();
         QCOMPARE(messages_->Texts(), QStringList{kCountText});
     }
 
@@ -199,12 +201,13 @@ class LagrangeWindowTest : public QObject {
         Enter(xs, ys);
         Child<QAction>(Form18, "N2")->trigger();
         QVERIFY(messages_->messages.isEmpty());
-        QCOMPARE(Form18->Edit26->text(), text);
-        QVERIFY(Form18->Button3->isEnabled() && Form18->N12->isEnabled());
-        Form18->Edit28->setText(x);
-        Form18->Button3->click();
+        QCOMPARE(Widget<QLineEdit>(Form18, "Edit26")->text(), text);
+        QVERIFY(Widget<QPushButton>(Form18, "Button3")->isEnabled() &&
+                Widget<QAction>(Form18, "N12")->isEnabled());
+        Widget<QLineEdit>(Form18, "Edit28")->setText(x);
+        Widget<QPushButton>(Form18, "Button3")->click();
         QVERIFY(messages_->messages.isEmpty());
-        QCOMPARE(Form18->Edit29->text(), value);
+        QCOMPARE(Widget<QLineEdit>(Form18, "Edit29")->text(), value);
     }
 
     void eightPointsInterpolateEveryPoint() {
@@ -213,11 +216,11 @@ class LagrangeWindowTest : public QObject {
         Run(xs, ys);
         QVERIFY(messages_->messages.isEmpty());
         for (int i = 0; i < xs.size(); ++i) {
-            Form18->Edit28->setText(xs[i]);
-            Form18->Button3->click();
-            QVERIFY2(qAbs(Form18->Edit29->text().replace(',', '.').toDouble() -
+            Widget<QLineEdit>(Form18, "Edit28")->setText(xs[i]);
+            Widget<QPushButton>(Form18, "Button3")->click();
+            QVERIFY2(qAbs(Widget<QLineEdit>(Form18, "Edit29")->text().replace(',', '.').toDouble() -
                           QString(ys[i]).replace(',', '.').toDouble()) < 1e-9,
-                     qPrintable(Form18->Edit29->text()));
+                     qPrintable(Widget<QLineEdit>(Form18, "Edit29")->text()));
         }
     }
 
@@ -234,27 +237,29 @@ class LagrangeWindowTest : public QObject {
         QFETCH(QString, x);
         QFETCH(QString, message);
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        Form18->Edit29->setText(QStringLiteral("earlier"));
-        Form18->Edit28->setText(x);
-        Form18->Button3->click();
+        Widget<QLineEdit>(Form18, "Edit29")->setText(QStringLiteral("earlier"));
+        Widget<QLineEdit>(Form18, "Edit28")->setText(x);
+        Widget<QPushButton>(Form18, "Button3")->click();
         QCOMPARE(messages_->Texts(), QStringList{message});
-        QCOMPARE(Form18->Edit29->text(), QStringLiteral("earlier"));
+        QCOMPARE(Widget<QLineEdit>(Form18, "Edit29")->text(), QStringLiteral("earlier"));
     }
 
     // "Εκκαθάριση κελιών" keeps the count; the graph of a polynomial no longer shown is gone.
     void clearingKeepsTheCount() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        Form18->Edit28->setText(QStringLiteral("2"));
-        Form18->Button3->click();
-        Form18->Button2->click();
-        QCOMPARE(Form18->Edit25->text(), QStringLiteral("3"));
+        Widget<QLineEdit>(Form18, "Edit28")->setText(QStringLiteral("2"));
+        Widget<QPushButton>(Form18, "Button3")->click();
+        Widget<QPushButton>(Form18, "Button2")->click();
+        QCOMPARE(Widget<QLineEdit>(Form18, "Edit25")->text(), QStringLiteral("3"));
         for (QLineEdit* field :
-             {Form18->PointX(0), Form18->PointY(2), Form18->Edit26, Form18->Edit28, Form18->Edit29})
+             {Form18->PointX(0), Form18->PointY(2), Widget<QLineEdit>(Form18, "Edit26"),
+              Widget<QLineEdit>(Form18, "Edit28"), Widget<QLineEdit>(Form18, "Edit29")})
             QVERIFY(field->text().isEmpty());
-        QVERIFY(Form18->PolynomialView->text().isEmpty());
-        QVERIFY(!Form18->Button3->isEnabled() && !Form18->Label5->isEnabled());
-        QVERIFY(!Form18->N12->isEnabled());
-        QVERIFY(Form18->Button1->isEnabled());
+        QVERIFY(Widget<QLabel>(Form18, "PolynomialView")->text().isEmpty());
+        QVERIFY(!Widget<QPushButton>(Form18, "Button3")->isEnabled() &&
+                !Widget<QLabel>(Form18, "Label5")->isEnabled());
+        QVERIFY(!Widget<QAction>(Form18, "N12")->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form18, "Button1")->isEnabled());
     }
 
     void showResetsButKeepsTheRows() {
@@ -262,13 +267,16 @@ class LagrangeWindowTest : public QObject {
         Form18->hide();
         Form18->show();
         for (QLineEdit* field :
-             {Form18->Edit25, Form18->Edit26, Form18->PointX(4), Form18->Edit28, Form18->Edit29})
+             {Widget<QLineEdit>(Form18, "Edit25"), Widget<QLineEdit>(Form18, "Edit26"),
+              Form18->PointX(4), Widget<QLineEdit>(Form18, "Edit28"),
+              Widget<QLineEdit>(Form18, "Edit29")})
             QVERIFY(field->text().isEmpty());
         for (QWidget* control : std::initializer_list<QWidget*>{
-                 Form18->GroupBox1, Form18->GroupBox3, Form18->GroupBox4, Form18->Button1,
-                 Form18->Button2, Form18->Button3})
+                 Widget<QGroupBox>(Form18, "GroupBox1"), Widget<QGroupBox>(Form18, "GroupBox3"),
+                 Widget<QGroupBox>(Form18, "GroupBox4"), Widget<QPushButton>(Form18, "Button1"),
+                 Widget<QPushButton>(Form18, "Button2"), Widget<QPushButton>(Form18, "Button3")})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-        QVERIFY(!Form18->N2->isEnabled());
+        QVERIFY(!Widget<QAction>(Form18, "N2")->isEnabled());
         QVERIFY(Form18->PointX(4)->isVisible() && !Form18->PointX(5)->isVisible());
     }
 
@@ -322,7 +330,7 @@ class LagrangeWindowTest : public QObject {
         QVERIFY(!graph->GridVisible());
         QCOMPARE(graph->MarkSeries()->points().size(), 6);
         graph->close();
-        QVERIFY(!Form18->N12->isEnabled());
+        QVERIFY(!Widget<QAction>(Form18, "N12")->isEnabled());
         DestroyClosedWindows();
         QVERIFY(!graph);
     }
@@ -331,12 +339,12 @@ class LagrangeWindowTest : public QObject {
     void eachRequestMakesANewGraph() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
         QPointer<TForm36> first = OpenGraph();
-        Form18->N12->setEnabled(true);
+        Widget<QAction>(Form18, "N12")->setEnabled(true);
         QPointer<TForm36> second = OpenGraph();
         QVERIFY(first && second && first != second);
-        Form18->N12->setEnabled(true);
+        Widget<QAction>(Form18, "N12")->setEnabled(true);
         first->close();
-        QVERIFY(!Form18->N12->isEnabled());
+        QVERIFY(!Widget<QAction>(Form18, "N12")->isEnabled());
         QVERIFY(second->isVisible());
         second->close();
         DestroyClosedWindows();
@@ -359,12 +367,12 @@ class LagrangeWindowTest : public QObject {
 
     void activationDisablesTheGraphCommand() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        QVERIFY(Form18->N12->isEnabled());
+        QVERIFY(Widget<QAction>(Form18, "N12")->isEnabled());
         QWidget* menu = TopLevelWindow("ASKHSEIS");
         menu->show();
         ActivateForm(menu);
         ActivateForm(Form18);
-        QVERIFY(!Form18->N12->isEnabled());
+        QVERIFY(!Widget<QAction>(Form18, "N12")->isEnabled());
         menu->hide();
     }
 
@@ -377,9 +385,9 @@ class LagrangeWindowTest : public QObject {
     }
 
     void menuCommands() {
-        QCOMPARE(Form18->N2->text(), QStringLiteral("  Εκτέλεση"));
-        QCOMPARE(Form18->N2->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(Form18->N12->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(Widget<QAction>(Form18, "N2")->text(), QStringLiteral("  Εκτέλεση"));
+        QCOMPARE(Widget<QAction>(Form18, "N2")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(Widget<QAction>(Form18, "N12")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(Child<QAction>(Form18, "N5")->text(), QStringLiteral("   Έξοδος"));
         QCOMPARE(Child<QAction>(Form18, "N10")->text(), QStringLiteral("Σχετικά με..."));
         QWidget* viewer = TopLevelWindow("Form26");

@@ -32,8 +32,8 @@ QLineEdit* Field(const QString& name) {
 }
 
 void AcceptCount(const QString& count) {
-    Form16->Edit1->setText(count);
-    Form16->BitBtn1->click();
+    Widget<QLineEdit>(Form16, "Edit1")->setText(count);
+    Widget<QPushButton>(Form16, "BitBtn1")->click();
 }
 
 // Accepts the count of the points, types them and runs.
@@ -43,16 +43,16 @@ void Run(const QStringList& xs, const QStringList& ys) {
         Field(QStringLiteral("X%1").arg(i + 1))->setText(xs[i]);
         Field(QStringLiteral("Y%1").arg(i + 1))->setText(ys[i]);
     }
-    Form16->BitBtn2->click();
+    Widget<QPushButton>(Form16, "BitBtn2")->click();
 }
 
 QStringList Results() {
-    return {Form16->Edit2->text(), Form16->Edit3->text(), Form16->Edit4->text(),
-            Form16->Edit5->text()};
+    return {Widget<QLineEdit>(Form16, "Edit2")->text(), Widget<QLineEdit>(Form16, "Edit3")->text(),
+            Widget<QLineEdit>(Form16, "Edit4")->text(), Widget<QLineEdit>(Form16, "Edit5")->text()};
 }
 
 TForm34* OpenGraph() {
-    return OpenNewGraph<TForm34>(Form16, Form16->N2);
+    return OpenNewGraph<TForm34>(Form16, Widget<QAction>(Form16, "N2"));
 }
 
 } // namespace
@@ -107,27 +107,28 @@ class LeastSquaresWindowTest : public QObject {
         QFETCH(int, opened);
         AcceptCount(count);
         QCOMPARE(messages_->Last(), message);
-        QCOMPARE(Form16->BitBtn1->text(),
+        QCOMPARE(Widget<QPushButton>(Form16, "BitBtn1")->text(),
                  opened ? QStringLiteral("Ready") : QStringLiteral("Εντάξει"));
         for (int i = 0; i < TForm16::kMaxPoints; ++i) {
             QCOMPARE(Form16->PointX(i)->isEnabled(), i < opened);
             QCOMPARE(Form16->PointY(i)->isEnabled(), i < opened);
         }
         if (opened)
-            QCOMPARE(Form16->PageControl1->currentWidget(), Form16->TabSheet1);
+            QCOMPARE(Widget<QTabWidget>(Form16, "PageControl1")->currentWidget(),
+                     Widget<QWidget>(Form16, "TabSheet1"));
     }
 
     void changingTheCountWithdrawsIt() {
         AcceptCount(QStringLiteral("3"));
         Form16->PointX(0)->setText(QStringLiteral("1"));
         // The same number typed again still withdraws the count.
-        Form16->Edit1->setFocus();
-        Form16->Edit1->selectAll();
-        QTest::keyClicks(Form16->Edit1, QStringLiteral("3"));
-        QCOMPARE(Form16->BitBtn1->text(), QStringLiteral("Εντάξει"));
+        Widget<QLineEdit>(Form16, "Edit1")->setFocus();
+        Widget<QLineEdit>(Form16, "Edit1")->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(Form16, "Edit1"), QStringLiteral("3"));
+        QCOMPARE(Widget<QPushButton>(Form16, "BitBtn1")->text(), QStringLiteral("Εντάξει"));
         QVERIFY(Form16->PointX(0)->text().isEmpty());
         QVERIFY(!Form16->PointX(0)->isEnabled());
-        Form16->BitBtn2->click();
+        Widget<QPushButton>(Form16, "BitBtn2")->click();
         QCOMPARE(messages_->Texts(), QStringList{QStringLiteral("Δεν ορίστηκε αριθμός σημείων!")});
     }
 
@@ -152,15 +153,15 @@ class LeastSquaresWindowTest : public QObject {
         QFETCH(QStringList, ys);
         QFETCH(QString, message);
         QFETCH(QString, title);
-        Form16->Edit2->setText(QStringLiteral("earlier"));
-        Form16->N2->setEnabled(false);
+        Widget<QLineEdit>(Form16, "Edit2")->setText(QStringLiteral("earlier"));
+        Widget<QAction>(Form16, "N2")->setEnabled(false);
         Run(xs, ys);
         QCOMPARE(messages_->messages.size(), 1);
         QCOMPARE(messages_->messages[0].text, message);
         QCOMPARE(messages_->messages[0].title, title);
         QCOMPARE(messages_->messages[0].icon, MessageIcon::Error);
-        QCOMPARE(Form16->Edit2->text(), QStringLiteral("earlier"));
-        QVERIFY(!Form16->N2->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form16, "Edit2")->text(), QStringLiteral("earlier"));
+        QVERIFY(!Widget<QAction>(Form16, "N2")->isEnabled());
     }
 
     void runWritesTheLine_data() {
@@ -184,8 +185,8 @@ class LeastSquaresWindowTest : public QObject {
         Run(xs, ys);
         QVERIFY(messages_->messages.isEmpty());
         QCOMPARE(Results(), results);
-        QCOMPARE(Form16->Edit6->text(), xmax);
-        QVERIFY(Form16->N2->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form16, "Edit6")->text(), xmax);
+        QVERIFY(Widget<QAction>(Form16, "N2")->isEnabled());
     }
 
     // B = 0: A, B and E are written, the crossing point is the division fault.
@@ -203,27 +204,29 @@ class LeastSquaresWindowTest : public QObject {
         QFETCH(QStringList, ys);
         QFETCH(QString, a);
         QFETCH(QString, fault);
-        Form16->Edit5->setText(QStringLiteral("earlier"));
+        Widget<QLineEdit>(Form16, "Edit5")->setText(QStringLiteral("earlier"));
         // As the window's activation leaves it.
-        Form16->N2->setEnabled(false);
+        Widget<QAction>(Form16, "N2")->setEnabled(false);
         Run({"1", "2", "3"}, ys);
         QCOMPARE(Results(), (QStringList{a, "0", "0", "earlier"}));
         QCOMPARE(messages_->messages.size(), 1);
         QCOMPARE(messages_->messages[0].text, fault);
         QCOMPARE(messages_->messages[0].title, ApplicationTitle());
-        QVERIFY(!Form16->N2->isEnabled());
+        QVERIFY(!Widget<QAction>(Form16, "N2")->isEnabled());
     }
 
     void hideEmptiesAllButTheLargestX() {
         Run({"1", "2", "3"}, {"3", "5", "7"});
         Form16->hide();
         for (QLineEdit* field :
-             {Form16->Edit1, Form16->Edit2, Form16->Edit3, Form16->Edit4, Form16->Edit5})
+             {Widget<QLineEdit>(Form16, "Edit1"), Widget<QLineEdit>(Form16, "Edit2"),
+              Widget<QLineEdit>(Form16, "Edit3"), Widget<QLineEdit>(Form16, "Edit4"),
+              Widget<QLineEdit>(Form16, "Edit5")})
             QVERIFY(field->text().isEmpty());
         QVERIFY(Form16->PointX(0)->text().isEmpty());
         QVERIFY(!Form16->PointX(0)->isEnabled());
-        QCOMPARE(Form16->BitBtn1->text(), QStringLiteral("Εντάξει"));
-        QCOMPARE(Form16->Edit6->text(), QStringLiteral("3"));
+        QCOMPARE(Widget<QPushButton>(Form16, "BitBtn1")->text(), QStringLiteral("Εντάξει"));
+        QCOMPARE(Widget<QLineEdit>(Form16, "Edit6")->text(), QStringLiteral("3"));
     }
 
     // The line through (−10⁶, 0) and (10⁶, 1) crosses zero at −10⁶: two thousand million
@@ -285,9 +288,9 @@ class LeastSquaresWindowTest : public QObject {
             QVERIFY(mark.label.isEmpty());
             QCOMPARE(mark.colour, QColor(Qt::blue));
         }
-        Form16->N2->setEnabled(true);
+        Widget<QAction>(Form16, "N2")->setEnabled(true);
         graph->close();
-        QVERIFY(!Form16->N2->isEnabled());
+        QVERIFY(!Widget<QAction>(Form16, "N2")->isEnabled());
         DestroyClosedWindows();
         QVERIFY(!graph);
     }
@@ -295,7 +298,7 @@ class LeastSquaresWindowTest : public QObject {
     void eachRequestMakesANewGraph() {
         Run({"1", "2", "3"}, {"5", "4", "3"});
         QPointer<TForm34> first = OpenGraph();
-        Form16->N2->setEnabled(true);
+        Widget<QAction>(Form16, "N2")->setEnabled(true);
         QPointer<TForm34> second = OpenGraph();
         QVERIFY(first && second && first != second);
         // The range is [3, 6] whichever of the two ends is the crossing point.
@@ -311,15 +314,16 @@ class LeastSquaresWindowTest : public QObject {
     // modal window would fail the test).
     void farCrossingPointIsDrawnWhole() {
         Run({"0", "1"}, {"1", "1,000000001"});
-        QVERIFY(Form16->Edit5->text().startsWith(QStringLiteral("-9999999")));
+        QVERIFY(Widget<QLineEdit>(Form16, "Edit5")->text().startsWith(QStringLiteral("-9999999")));
         QPointer<TForm34> graph = OpenGraph();
         QVERIFY(graph && graph->isVisible());
         QVERIFY(!graph->findChild<QProgressDialog*>());
         QVERIFY(messages_->messages.isEmpty());
         const QList<QPointF> curve = graph->Curve()->points();
         // From the crossing point as its text reads.
-        QCOMPARE(curve.first().x(),
-                 Form16->Edit5->text().replace(QLatin1Char(','), '.').toDouble());
+        QCOMPARE(
+            curve.first().x(),
+            Widget<QLineEdit>(Form16, "Edit5")->text().replace(QLatin1Char(','), '.').toDouble());
         QVERIFY(qAbs(curve.first().y()) < 1e-6);
         QVERIFY(qAbs(curve.last().x() - 1) < 0.002 && qAbs(curve.last().y() - 1) < 1e-6);
         graph->close();
@@ -328,12 +332,12 @@ class LeastSquaresWindowTest : public QObject {
 
     void activationDisablesTheGraphCommand() {
         Run({"1", "2", "3"}, {"3", "5", "7"});
-        QVERIFY(Form16->N2->isEnabled());
+        QVERIFY(Widget<QAction>(Form16, "N2")->isEnabled());
         QWidget* menu = TopLevelWindow("ASKHSEIS");
         menu->show();
         ActivateForm(menu);
         ActivateForm(Form16);
-        QVERIFY(!Form16->N2->isEnabled());
+        QVERIFY(!Widget<QAction>(Form16, "N2")->isEnabled());
         menu->hide();
     }
 
@@ -342,8 +346,8 @@ class LeastSquaresWindowTest : public QObject {
         QCOMPARE(back->text(), QStringLiteral("  Επιστροφή στο μενού ασκήσεων"));
         QCOMPARE(back->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
         QCOMPARE(Child<QAction>(Form16, "N12")->text(), QStringLiteral("  Έξοδος"));
-        QCOMPARE(Form16->N9->text(), QStringLiteral("Εκκίνηση μεθόδου"));
-        QCOMPARE(Form16->N2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(Widget<QAction>(Form16, "N9")->text(), QStringLiteral("Εκκίνηση μεθόδου"));
+        QCOMPARE(Widget<QAction>(Form16, "N2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         back->trigger();
         QVERIFY(!Form16->isVisible());
         QWidget* menu = TopLevelWindow("ASKHSEIS");

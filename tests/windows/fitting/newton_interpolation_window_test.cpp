@@ -37,13 +37,13 @@ const QString kAbove = QStringLiteral("   _______");
 
 // Typed key by key: the field holds a single character.
 void TypeCount(const QString& count) {
-    Form19->Edit25->clear();
-    QTest::keyClicks(Form19->Edit25, count);
+    Widget<QLineEdit>(Form19, "Edit25")->clear();
+    QTest::keyClicks(Widget<QLineEdit>(Form19, "Edit25"), count);
 }
 
 void Enter(const QStringList& xs, const QStringList& ys) {
     TypeCount(QString::number(xs.size()));
-    Form19->Button2->click();
+    Widget<QPushButton>(Form19, "Button2")->click();
     for (int i = 0; i < xs.size(); ++i) {
         Form19->PointX(i)->setText(xs[i]);
         Form19->PointY(i)->setText(ys[i]);
@@ -52,18 +52,19 @@ void Enter(const QStringList& xs, const QStringList& ys) {
 
 void Run(const QStringList& xs, const QStringList& ys) {
     Enter(xs, ys);
-    Form19->Button7->click();
+    Widget<QPushButton>(Form19, "Button7")->click();
 }
 
 void AddPoints(const QString& added) {
-    Form19->Edit27->setText(added);
-    Form19->Button3->click();
+    Widget<QLineEdit>(Form19, "Edit27")->setText(added);
+    Widget<QPushButton>(Form19, "Button3")->click();
 }
 
 QStringList TableRow(int row) {
     QStringList texts;
-    for (int column = 0; column < Form19->StringGrid1->columnCount(); ++column)
-        texts << Form19->StringGrid1->Text(row, column);
+    for (int column = 0; column < Widget<nm::StringGrid>(Form19, "StringGrid1")->columnCount();
+         ++column)
+        texts << Widget<nm::StringGrid>(Form19, "StringGrid1")->Text(row, column);
     return texts;
 }
 
@@ -76,7 +77,7 @@ QStringList AlphaTexts() {
 }
 
 TForm37* OpenGraph() {
-    return OpenNewGraph<TForm37>(Form19, Form19->N13);
+    return OpenNewGraph<TForm37>(Form19, Widget<QAction>(Form19, "N13"));
 }
 
 } // namespace
@@ -125,7 +126,7 @@ class NewtonInterpolationWindowTest : public QObject {
         QFETCH(QString, message);
         QFETCH(int, opened);
         TypeCount(typed);
-        Form19->Button2->click();
+        Widget<QPushButton>(Form19, "Button2")->click();
         QCOMPARE(messages_->Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         for (int i = 0; i < TForm19::kMaxPoints; ++i) {
             QCOMPARE(Form19->PointX(i)->isVisible(), i < opened);
@@ -137,7 +138,7 @@ class NewtonInterpolationWindowTest : public QObject {
     void runFillsTheTableAlphaAndPolynomial() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
         QVERIFY(messages_->messages.isEmpty());
-        StringGrid* grid = Form19->StringGrid1;
+        StringGrid* grid = Widget<nm::StringGrid>(Form19, "StringGrid1");
         QCOMPARE(grid->FixedRows(), 1);
         QCOMPARE(grid->FixedColumns(), 2);
         QCOMPARE(TableRow(0), (QStringList{"X", "Y", "F[Xi,...,Xi-1]", "F[Xi,...,Xi-2]"}));
@@ -145,11 +146,12 @@ class NewtonInterpolationWindowTest : public QObject {
         QCOMPARE(TableRow(2), (QStringList{"1", "3", "2", kAbove}));
         QCOMPARE(TableRow(3), (QStringList{"2", "7", "4", "1"}));
         QCOMPARE(AlphaTexts(), (QStringList{"1", "2", "1"}));
-        QCOMPARE(Form19->Edit26->text(), QStringLiteral(" x^2 + x + 1 "));
-        QVERIFY(Form19->GroupBox1->isEnabled() && Form19->N13->isEnabled());
-        Form19->Edit28->setText(QStringLiteral("2"));
-        Form19->Button1->click();
-        QCOMPARE(Form19->Edit29->text(), QStringLiteral("7"));
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit26")->text(), QStringLiteral(" x^2 + x + 1 "));
+        QVERIFY(Widget<QGroupBox>(Form19, "GroupBox1")->isEnabled() &&
+                Widget<QAction>(Form19, "N13")->isEnabled());
+        Widget<QLineEdit>(Form19, "Edit28")->setText(QStringLiteral("2"));
+        Widget<QPushButton>(Form19, "Button1")->click();
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit29")->text(), QStringLiteral("7"));
     }
 
     // The worked example of the help page, with the fifth point it adds.
@@ -184,15 +186,15 @@ class NewtonInterpolationWindowTest : public QObject {
             AddPoints(QStringLiteral("1"));
             Form19->PointX(4)->setText(QStringLiteral("4"));
             Form19->PointY(4)->setText(y5);
-            Form19->Button7->click();
+            Widget<QPushButton>(Form19, "Button7")->click();
         }
         QVERIFY(messages_->messages.isEmpty());
-        QCOMPARE(TableRow(Form19->StringGrid1->rowCount() - 1), lastRow);
+        QCOMPARE(TableRow(Widget<nm::StringGrid>(Form19, "StringGrid1")->rowCount() - 1), lastRow);
         QCOMPARE(AlphaTexts(), alpha);
-        QCOMPARE(Form19->Edit26->text(), text);
-        Form19->Edit28->setText(QStringLiteral("1,5"));
-        Form19->Button1->click();
-        QCOMPARE(Form19->Edit29->text(), value);
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit26")->text(), text);
+        Widget<QLineEdit>(Form19, "Edit28")->setText(QStringLiteral("1,5"));
+        Widget<QPushButton>(Form19, "Button1")->click();
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit29")->text(), value);
     }
 
     void refusedRunsKeepTheResults_data() {
@@ -212,36 +214,37 @@ class NewtonInterpolationWindowTest : public QObject {
         QFETCH(QStringList, ys);
         QFETCH(QStringList, shown);
         Enter(xs, ys);
-        Form19->Edit26->setText(QStringLiteral("earlier"));
-        Form19->Button7->click();
+        Widget<QLineEdit>(Form19, "Edit26")->setText(QStringLiteral("earlier"));
+        Widget<QPushButton>(Form19, "Button7")->click();
         QCOMPARE(messages_->Texts(), shown);
         for (const RecordedMessage& message : messages_->messages) {
             QCOMPARE(message.title, QStringLiteral("Σφάλμα"));
             QCOMPARE(message.icon, MessageIcon::Error);
         }
-        QCOMPARE(Form19->Edit26->text(), QStringLiteral("earlier"));
-        QCOMPARE(Form19->StringGrid1->rowCount(), 1);
-        QVERIFY(!Form19->GroupBox1->isEnabled() && !Form19->N13->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit26")->text(), QStringLiteral("earlier"));
+        QCOMPARE(Widget<nm::StringGrid>(Form19, "StringGrid1")->rowCount(), 1);
+        QVERIFY(!Widget<QGroupBox>(Form19, "GroupBox1")->isEnabled() &&
+                !Widget<QAction>(Form19, "N13")->isEnabled());
     }
 
     // A count changed by hand to one that is not accepted makes "Εκτέλεση" do nothing.
     void executeWithCountNineDoesNothing() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        Form19->Edit26->setText(QStringLiteral("earlier"));
+        Widget<QLineEdit>(Form19, "Edit26")->setText(QStringLiteral("earlier"));
         TypeCount(QStringLiteral("9"));
         Child<QAction>(Form19, "N2")->trigger();
         QVERIFY(messages_->messages.isEmpty());
-        QCOMPARE(Form19->Edit26->text(), QStringLiteral("earlier"));
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit26")->text(), QStringLiteral("earlier"));
         QCOMPARE(TableRow(3), (QStringList{"2", "7", "4", "1"}));
     }
 
     void addedPointsKeepTheRows() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        Form19->Edit28->setText(QStringLiteral("2"));
-        Form19->Button1->click();
+        Widget<QLineEdit>(Form19, "Edit28")->setText(QStringLiteral("2"));
+        Widget<QPushButton>(Form19, "Button1")->click();
         AddPoints(QStringLiteral("2"));
         QVERIFY(messages_->messages.isEmpty());
-        QCOMPARE(Form19->Edit25->text(), QStringLiteral("5"));
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit25")->text(), QStringLiteral("5"));
         const QStringList xs{"0", "1", "2", "", ""};
         const QStringList ys{"1", "3", "7", "", ""};
         for (int i = 0; i < TForm19::kMaxPoints; ++i) {
@@ -252,18 +255,20 @@ class NewtonInterpolationWindowTest : public QObject {
                 QCOMPARE(Form19->PointY(i)->text(), ys[i]);
             }
         }
-        for (QLineEdit* field : {Form19->Edit26, Form19->Edit28, Form19->Edit29})
+        for (QLineEdit* field :
+             {Widget<QLineEdit>(Form19, "Edit26"), Widget<QLineEdit>(Form19, "Edit28"),
+              Widget<QLineEdit>(Form19, "Edit29")})
             QVERIFY(field->text().isEmpty());
         QCOMPARE(AlphaTexts(), (QStringList{"1", "2", "1"}));
         // Nothing to draw until the next run.
-        QVERIFY(!Form19->N13->isEnabled());
+        QVERIFY(!Widget<QAction>(Form19, "N13")->isEnabled());
         Form19->PointX(3)->setText(QStringLiteral("3"));
         Form19->PointY(3)->setText(QStringLiteral("13"));
         Form19->PointX(4)->setText(QStringLiteral("4"));
         Form19->PointY(4)->setText(QStringLiteral("21"));
-        Form19->Button7->click();
+        Widget<QPushButton>(Form19, "Button7")->click();
         QCOMPARE(AlphaTexts(), (QStringList{"1", "2", "1", "0", "0"}));
-        QCOMPARE(Form19->Edit26->text(), QStringLiteral(" x^2 + x + 1 "));
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit26")->text(), QStringLiteral(" x^2 + x + 1 "));
     }
 
     void addedPointsRefusals_data() {
@@ -285,13 +290,13 @@ class NewtonInterpolationWindowTest : public QObject {
         QFETCH(QString, added);
         QFETCH(QString, message);
         TypeCount(QString::number(points));
-        Form19->Button2->click();
+        Widget<QPushButton>(Form19, "Button2")->click();
         AddPoints(added);
         QCOMPARE(messages_->messages.size(), 1);
         QCOMPARE(messages_->messages[0].text, message);
         QCOMPARE(messages_->messages[0].title, QStringLiteral("Σφάλμα"));
         QCOMPARE(messages_->messages[0].icon, MessageIcon::Error);
-        QCOMPARE(Form19->Edit25->text(), QString::number(points));
+        QCOMPARE(Widget<QLineEdit>(Form19, "Edit25")->text(), QString::number(points));
         if (points < TForm19::kMaxPoints)
             QVERIFY(!Form19->PointX(points)->isVisible());
     }
@@ -312,7 +317,7 @@ class NewtonInterpolationWindowTest : public QObject {
         QFETCH(int, row);
         QFETCH(QString, shown);
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        StringGrid* grid = Form19->StringGrid1;
+        StringGrid* grid = Widget<nm::StringGrid>(Form19, "StringGrid1");
         const QRect cell = grid->CellRect(row, column);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QCoreApplication::processEvents();
@@ -328,17 +333,19 @@ class NewtonInterpolationWindowTest : public QObject {
 
     void hideResetsEverything() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        Form19->Edit27->setText(QStringLiteral("1"));
+        Widget<QLineEdit>(Form19, "Edit27")->setText(QStringLiteral("1"));
         Form19->hide();
-        for (QLineEdit* field : {Form19->Edit25, Form19->Edit26, Form19->Edit27, Form19->Edit28,
-                                 Form19->Edit29, Form19->PointX(0), Form19->Alpha(0)})
+        for (QLineEdit* field :
+             {Widget<QLineEdit>(Form19, "Edit25"), Widget<QLineEdit>(Form19, "Edit26"),
+              Widget<QLineEdit>(Form19, "Edit27"), Widget<QLineEdit>(Form19, "Edit28"),
+              Widget<QLineEdit>(Form19, "Edit29"), Form19->PointX(0), Form19->Alpha(0)})
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
         Form19->show();
         for (int i = 0; i < TForm19::kMaxPoints; ++i)
             QVERIFY(!Form19->PointX(i)->isVisible() && !Form19->Alpha(i)->isVisible());
-        QCOMPARE(Form19->StringGrid1->rowCount(), 1);
-        QCOMPARE(Form19->StringGrid1->columnCount(), 1);
-        QVERIFY(!Form19->GroupBox1->isEnabled());
+        QCOMPARE(Widget<nm::StringGrid>(Form19, "StringGrid1")->rowCount(), 1);
+        QCOMPARE(Widget<nm::StringGrid>(Form19, "StringGrid1")->columnCount(), 1);
+        QVERIFY(!Widget<QGroupBox>(Form19, "GroupBox1")->isEnabled());
         QVERIFY(Form19->KeepsRows());
     }
 
@@ -366,19 +373,19 @@ class NewtonInterpolationWindowTest : public QObject {
         Child<QAction>(graph, "N3")->trigger();
         QVERIFY(graph->GridVisible());
         graph->close();
-        QVERIFY(!Form19->N13->isEnabled());
+        QVERIFY(!Widget<QAction>(Form19, "N13")->isEnabled());
         DestroyClosedWindows();
         QVERIFY(!graph);
     }
 
     void activationDisablesTheGraphCommand() {
         Run({"0", "1", "2"}, {"1", "3", "7"});
-        QVERIFY(Form19->N13->isEnabled());
+        QVERIFY(Widget<QAction>(Form19, "N13")->isEnabled());
         QWidget* menu = TopLevelWindow("ASKHSEIS");
         menu->show();
         ActivateForm(menu);
         ActivateForm(Form19);
-        QVERIFY(!Form19->N13->isEnabled());
+        QVERIFY(!Widget<QAction>(Form19, "N13")->isEnabled());
         menu->hide();
     }
 
@@ -391,9 +398,9 @@ class NewtonInterpolationWindowTest : public QObject {
     }
 
     void menuCommands() {
-        QCOMPARE(Form19->N2->text(), QStringLiteral("  Εκτέλεση"));
-        QCOMPARE(Form19->N2->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(Form19->N13->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(Widget<QAction>(Form19, "N2")->text(), QStringLiteral("  Εκτέλεση"));
+        QCOMPARE(Widget<QAction>(Form19, "N2")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(Widget<QAction>(Form19, "N13")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(Child<QAction>(Form19, "N7")->text(), QStringLiteral("  Έξοδος"));
         QCOMPARE(Child<QAction>(Form19, "N12")->text(), QStringLiteral("Σχετικά με..."));
         QWidget* viewer = TopLevelWindow("Form26");

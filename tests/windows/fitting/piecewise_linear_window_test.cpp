@@ -36,8 +36,8 @@ const QString kOrderText = QStringLiteral(
     "Για τα σημεία (χ0,y0),(χ1,y1),...,(χΝ,yΝ) \nπρέπει να ισχύει χ0<χ1<χ2<...<χΝ-1<χΝ.");
 
 void AcceptCount(const QString& count) {
-    Form29->Edit25->setText(count);
-    Form29->BitBtn1->click();
+    Widget<QLineEdit>(Form29, "Edit25")->setText(count);
+    Widget<QPushButton>(Form29, "BitBtn1")->click();
 }
 
 void Enter(const QStringList& xs, const QStringList& ys) {
@@ -97,8 +97,8 @@ class PiecewiseLinearWindowTest : public QObject {
         QFETCH(QString, message);
         AcceptCount(count);
         QCOMPARE(messages_->Texts(), QStringList{message});
-        QVERIFY(!Form29->Button1->isEnabled());
-        QVERIFY(!Form29->N2->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form29, "Button1")->isEnabled());
+        QVERIFY(!Widget<QAction>(Form29, "N2")->isEnabled());
     }
 
     void acceptedCountOpensItsRows_data() {
@@ -121,10 +121,12 @@ class PiecewiseLinearWindowTest : public QObject {
             QCOMPARE(Form29->SegmentLabel(i)->isVisible(), i < n - 1);
             QCOMPARE(Form29->SegmentLabel(i)->isEnabled(), i < n - 1);
         }
-        QVERIFY(Form29->Button1->isEnabled() && Form29->Button2->isEnabled());
-        QVERIFY(Form29->N2->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form29, "Button1")->isEnabled() &&
+                Widget<QPushButton>(Form29, "Button2")->isEnabled());
+        QVERIFY(Widget<QAction>(Form29, "N2")->isEnabled());
         // The evaluation waits for a run.
-        QVERIFY(!Form29->Edit28->isEnabled() && !Form29->Button3->isEnabled());
+        QVERIFY(!Widget<QLineEdit>(Form29, "Edit28")->isEnabled() &&
+                !Widget<QPushButton>(Form29, "Button3")->isEnabled());
         QCOMPARE(Form29->SegmentLabel(1)->text(), QStringLiteral("S1(x)    ="));
     }
 
@@ -151,8 +153,9 @@ class PiecewiseLinearWindowTest : public QObject {
         Child<QAction>(Form29, "N2")->trigger();
         QVERIFY(messages_->messages.isEmpty());
         QCOMPARE(SegmentTexts(texts.size()), texts);
-        QVERIFY(Form29->Edit28->isEnabled() && Form29->Button3->isEnabled());
-        QVERIFY(Form29->N12->isEnabled());
+        QVERIFY(Widget<QLineEdit>(Form29, "Edit28")->isEnabled() &&
+                Widget<QPushButton>(Form29, "Button3")->isEnabled());
+        QVERIFY(Widget<QAction>(Form29, "N12")->isEnabled());
     }
 
     // The checks stop at the first failing step; a refused field is one message each.
@@ -176,7 +179,7 @@ class PiecewiseLinearWindowTest : public QObject {
         QFETCH(QStringList, shown);
         Enter(xs, ys);
         Form29->Segment(0)->setText(QStringLiteral("earlier"));
-        Form29->Button1->click();
+        Widget<QPushButton>(Form29, "Button1")->click();
         QCOMPARE(messages_->Texts(), shown);
         for (const RecordedMessage& message : messages_->messages) {
             QCOMPARE(message.title, QStringLiteral("Σφάλμα"));
@@ -184,8 +187,9 @@ class PiecewiseLinearWindowTest : public QObject {
         }
         QCOMPARE(Form29->Segment(0)->text(), QStringLiteral("earlier"));
         // The evaluation and the graph open all the same.
-        QVERIFY(Form29->Edit28->isEnabled() && Form29->Button3->isEnabled());
-        QVERIFY(Form29->N12->isEnabled());
+        QVERIFY(Widget<QLineEdit>(Form29, "Edit28")->isEnabled() &&
+                Widget<QPushButton>(Form29, "Button3")->isEnabled());
+        QVERIFY(Widget<QAction>(Form29, "N12")->isEnabled());
     }
 
     void evaluation_data() {
@@ -229,36 +233,39 @@ class PiecewiseLinearWindowTest : public QObject {
         QFETCH(QString, value);
         QFETCH(QString, message);
         Enter(xs, ys);
-        Form29->Button1->click();
-        Form29->Edit28->setText(x);
-        Form29->Button3->click();
-        QCOMPARE(Form29->Edit29->text(), value);
+        Widget<QPushButton>(Form29, "Button1")->click();
+        Widget<QLineEdit>(Form29, "Edit28")->setText(x);
+        Widget<QPushButton>(Form29, "Button3")->click();
+        QCOMPARE(Widget<QLineEdit>(Form29, "Edit29")->text(), value);
         QCOMPARE(messages_->Last(), message);
         QVERIFY(messages_->messages.size() <= 1);
     }
 
     void clearingEmptiesTheCountToo() {
         Enter({"0", "1", "3"}, {"1", "3", "3"});
-        Form29->Button1->click();
-        Form29->Edit28->setText(QStringLiteral("2"));
-        Form29->Button3->click();
-        Form29->Button2->click();
+        Widget<QPushButton>(Form29, "Button1")->click();
+        Widget<QLineEdit>(Form29, "Edit28")->setText(QStringLiteral("2"));
+        Widget<QPushButton>(Form29, "Button3")->click();
+        Widget<QPushButton>(Form29, "Button2")->click();
         for (QLineEdit* field : Form29->findChildren<QLineEdit*>())
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
     }
 
     void hideResets() {
         Enter({"0", "1", "3"}, {"1", "3", "3"});
-        Form29->Button1->click();
-        QVERIFY(Form29->N12->isEnabled());
+        Widget<QPushButton>(Form29, "Button1")->click();
+        QVERIFY(Widget<QAction>(Form29, "N12")->isEnabled());
         Form29->hide();
-        QVERIFY(Form29->Edit25->text().isEmpty());
+        QVERIFY(Widget<QLineEdit>(Form29, "Edit25")->text().isEmpty());
         QVERIFY(Form29->Segment(0)->text().isEmpty());
-        QVERIFY(!Form29->Button1->isEnabled() && !Form29->Button2->isEnabled());
-        QVERIFY(!Form29->Button3->isEnabled() && !Form29->N2->isEnabled());
-        QVERIFY(!Form29->Edit28->isEnabled() && !Form29->Label5->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form29, "Button1")->isEnabled() &&
+                !Widget<QPushButton>(Form29, "Button2")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form29, "Button3")->isEnabled() &&
+                !Widget<QAction>(Form29, "N2")->isEnabled());
+        QVERIFY(!Widget<QLineEdit>(Form29, "Edit28")->isEnabled() &&
+                !Widget<QLabel>(Form29, "Label5")->isEnabled());
         // The graph command keeps its state.
-        QVERIFY(Form29->N12->isEnabled());
+        QVERIFY(Widget<QAction>(Form29, "N12")->isEnabled());
         Form29->show();
         for (int i = 0; i < TForm29::kMaxPoints; ++i) {
             QCOMPARE(Form29->PointX(i)->isVisible(), i < 2);
@@ -270,11 +277,11 @@ class PiecewiseLinearWindowTest : public QObject {
 
     void graphJoinsThePointsInIncreasingX() {
         Enter({"1", "3", "2"}, {"0", "1", "5"});
-        Form29->Button1->click();
+        Widget<QPushButton>(Form29, "Button1")->click();
         messages_->Clear();
         const auto before = Form29->findChildren<TForm38*>();
-        QCOMPARE(Form29->N12->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-        Form29->N12->trigger();
+        QCOMPARE(Widget<QAction>(Form29, "N12")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        Widget<QAction>(Form29, "N12")->trigger();
         QPointer<TForm38> graph;
         for (TForm38* g : Form29->findChildren<TForm38*>())
             if (!before.contains(g))
@@ -292,7 +299,7 @@ class PiecewiseLinearWindowTest : public QObject {
         QCOMPARE(points->color(), QColor(Qt::red));
         QCOMPARE(line->color(), QColor(Qt::red));
         graph->close();
-        QVERIFY(!Form29->N12->isEnabled());
+        QVERIFY(!Widget<QAction>(Form29, "N12")->isEnabled());
         DestroyClosedWindows();
     }
 
@@ -318,7 +325,7 @@ class PiecewiseLinearWindowTest : public QObject {
         QCOMPARE(main->text(), QStringLiteral("  Κύριο μενού..."));
         QCOMPARE(main->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
         QCOMPARE(Child<QAction>(Form29, "N5")->text(), QStringLiteral("  Έξοδος"));
-        QCOMPARE(Form29->N2->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(Widget<QAction>(Form29, "N2")->shortcut(), QKeySequence(Qt::Key_F5));
         chapter->trigger();
         QWidget* interpolation = TopLevelWindow("Form17");
         QVERIFY(!Form29->isVisible() && interpolation->isVisible());

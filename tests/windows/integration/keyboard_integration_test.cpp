@@ -94,7 +94,7 @@ class KeyboardIntegrationTest : public QObject {
         QVERIFY(
             LookAtTheNextIntegrand(keys, Form25, "CSpinButton1Up", "CSpinButton1Down", "Label1"));
         // Tab into the part makes it the one in use.
-        QVERIFY(PanelColour(Form25->GroupBox1) == ButtonFaceColour());
+        QVERIFY(PanelColour(Widget<QGroupBox>(Form25, "GroupBox1")) == ButtonFaceColour());
         QVERIFY(TypeEntries(
             keys,
             {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit4", "1"}, {"Edit15", "2"}}));
@@ -102,8 +102,8 @@ class KeyboardIntegrationTest : public QObject {
         QVERIFY(keys.Next("Button5"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Form25->Edit16->text(), Text(kPiValue / 2));
-        QVERIFY(Form25->N14->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form25, "Edit16")->text(), Text(kPiValue / 2));
+        QVERIFY(Widget<QAction>(Form25, "N14")->isEnabled());
         const auto before = Form25->findChildren<TForm35*>();
         keys.Key(Qt::Key_G, Qt::ControlModifier);
         TForm35* graph = nullptr;
@@ -122,16 +122,16 @@ class KeyboardIntegrationTest : public QObject {
         KeyboardDriver keys(Form25);
         QVERIFY(
             LookAtTheNextIntegrand(keys, Form25, "CSpinButton2Up", "CSpinButton2Down", "Label7"));
-        QVERIFY(PanelColour(Form25->GroupBox2) == ButtonFaceColour());
-        QVERIFY(PanelColour(Form25->GroupBox1) != ButtonFaceColour());
+        QVERIFY(PanelColour(Widget<QGroupBox>(Form25, "GroupBox2")) == ButtonFaceColour());
+        QVERIFY(PanelColour(Widget<QGroupBox>(Form25, "GroupBox1")) != ButtonFaceColour());
         QVERIFY(TypeEntries(
             keys,
             {{"Edit8", "0"}, {"Edit9", "1"}, {"Edit10", "1"}, {"Edit11", "1"}, {"Edit17", "2"}}));
         keys.Key(Qt::Key_F5);
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(Form25->Edit18->text(), Text(2 * kPiValue / 3));
-        QVERIFY(Form25->Edit16->text().isEmpty());
-        QVERIFY(!Form25->N14->isEnabled());
+        QCOMPARE(Widget<QLineEdit>(Form25, "Edit18")->text(), Text(2 * kPiValue / 3));
+        QVERIFY(Widget<QLineEdit>(Form25, "Edit16")->text().isEmpty());
+        QVERIFY(!Widget<QAction>(Form25, "N14")->isEnabled());
     }
 
     // sin²x over [0, π], both stopping conditions ticked with the space bar: ticking a box takes
@@ -145,7 +145,7 @@ class KeyboardIntegrationTest : public QObject {
             TypeEntries(keys, {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit4", "1"}}));
         QVERIFY(keys.Next("CheckBox1"));
         keys.Press();
-        QVERIFY(Form39->CheckBox1->isChecked());
+        QVERIFY(Widget<QCheckBox>(Form39, "CheckBox1")->isChecked());
         QVERIFY(keys.At("Edit5"));
         keys.Type(QStringLiteral("1"));
         QVERIFY(keys.Next("CheckBox2"));
@@ -155,13 +155,13 @@ class KeyboardIntegrationTest : public QObject {
         QVERIFY(keys.Next("Button1"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        StringGrid* table = Form39->StringGrid1;
+        StringGrid* table = Widget<nm::StringGrid>(Form39, "StringGrid1");
         QCOMPARE(table->rowCount(), 6);
         QCOMPARE(table->Text(0, 1), QStringLiteral("Τραπεζίου"));
         for (int r = 2; r <= 5; ++r)
             QCOMPARE(table->Text(r, 1), Text(kPiValue / 2));
         // The run is made: the commands wait for a change.
-        QVERIFY(!Form39->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form39, "Button1")->isEnabled());
         QVERIFY(!Child<QAction>(Form39, "N3")->isEnabled());
         QVERIFY(table->isEnabled());
     }
@@ -182,13 +182,13 @@ class KeyboardIntegrationTest : public QObject {
         QVERIFY(keys.Next("Button1"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        StringGrid* list = Form40->StringGrid1;
+        StringGrid* list = Widget<nm::StringGrid>(Form40, "StringGrid1");
         QCOMPARE(list->columnCount(), 4);
         QCOMPARE(list->Text(1, 2), Text(kPiValue / 2));
         QCOMPARE(list->Text(1, 3), Text(kPiValue / 2));
         // Run once; the clearing button is what comes next.
-        QVERIFY(!Form40->Button1->isEnabled());
-        QVERIFY(Form40->Button4->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form40, "Button1")->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form40, "Button4")->isEnabled());
     }
 
     // The derivative of 1/(1 + x²) at 1, the second function: the first row starts at -0,4 and
@@ -204,14 +204,14 @@ class KeyboardIntegrationTest : public QObject {
         QVERIFY(keys.Next("Button1"));
         keys.Press();
         QVERIFY(messages.messages.isEmpty());
-        StringGrid* table = Form41->StringGrid1;
+        StringGrid* table = Widget<nm::StringGrid>(Form41, "StringGrid1");
         QCOMPARE(table->Text(1, 1), QStringLiteral("-0,4"));
         const int last = table->rowCount() - 1;
         QVERIFY(last >= 2);
         const double estimate =
             table->Text(last, last).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         QVERIFY(qAbs(estimate + 0.5) < 1e-6);
-        QVERIFY(!Form41->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form41, "Button1")->isEnabled());
         QVERIFY(!Child<QAction>(Form41, "N7")->isEnabled());
         // Back to the first function by keyboard, for the next student.
         QVERIFY(keys.TabTo("CSpinButton1Up"));

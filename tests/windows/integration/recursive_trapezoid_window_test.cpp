@@ -38,7 +38,7 @@ QAction* Item(const char* name) {
     return Child<QAction>(Form40, name);
 }
 StringGrid* Grid() {
-    return Form40->StringGrid1;
+    return Widget<nm::StringGrid>(Form40, "StringGrid1");
 }
 
 void ChooseIntegrand(int k) {
@@ -62,7 +62,7 @@ void TypePiRun(const QString& lowerP, const QString& lowerQ, const QString& uppe
     Field("Edit7")->setText(lowerQ);
     Field("Edit2")->setText(upperP);
     Field("Edit8")->setText(upperQ);
-    Form40->CheckBox1->setChecked(true);
+    Widget<QCheckBox>(Form40, "CheckBox1")->setChecked(true);
     Field("Edit3")->setText(levels);
 }
 
@@ -112,17 +112,17 @@ class RecursiveTrapezoidWindowTest : public QObject {
         QFETCH(QString, page);
         Item(item.toLatin1().constData())->trigger();
         QVERIFY(Form26->isVisible());
-        QCOMPARE(Form26->Edit1->text(), page);
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), page);
     }
 
     void startsClearedWithTheRunButtonOn() {
         QCOMPARE(Form40->windowTitle(), QStringLiteral("Αναδρομικός τύπος Τραπεζίου"));
-        QVERIFY(!Form40->CheckBox1->isChecked());
+        QVERIFY(!Widget<QCheckBox>(Form40, "CheckBox1")->isChecked());
         QVERIFY(!Field("Edit3")->isEnabled());
         QVERIFY(!Child<QLabel>(Form40, "Label5")->isEnabled());
         QCOMPARE(Child<QLabel>(Form40, "Label14")->text(), QStringLiteral("Π"));
-        QVERIFY(Form40->Button1->isEnabled());
-        QVERIFY(!Form40->Button4->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form40, "Button1")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form40, "Button4")->isEnabled());
         QVERIFY(!Grid()->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
     }
@@ -131,7 +131,7 @@ class RecursiveTrapezoidWindowTest : public QObject {
     void sineSquaredListFillsRowOne() {
         MessageRecorder messages;
         TypePiRun("0", "1", "1", "1", "2");
-        Form40->Button1->click();
+        Widget<QPushButton>(Form40, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Grid()->columnCount(), 4);
         QCOMPARE(Grid()->rowCount(), 2);
@@ -140,9 +140,9 @@ class RecursiveTrapezoidWindowTest : public QObject {
         QCOMPARE(Grid()->Text(1, 2), Text(kPiValue / 2));
         QCOMPARE(Grid()->Text(1, 3), Text(kPiValue / 2));
         QCOMPARE(Grid()->Text(0, 0), QString());
-        QVERIFY(!Form40->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form40, "Button1")->isEnabled());
         QVERIFY(!Item("N3")->isEnabled());
-        QVERIFY(Form40->Button4->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form40, "Button4")->isEnabled());
         QVERIFY(Grid()->isEnabled());
     }
 
@@ -179,14 +179,14 @@ class RecursiveTrapezoidWindowTest : public QObject {
         Field("Edit2")->setText(limits[2]);
         Field("Edit8")->setText(limits[3]);
         if (!levels.isEmpty()) {
-            Form40->CheckBox1->setChecked(true);
+            Widget<QCheckBox>(Form40, "CheckBox1")->setChecked(true);
             Field("Edit3")->setText(levels);
         }
-        Form40->Button1->click();
+        Widget<QPushButton>(Form40, "Button1")->click();
         QCOMPARE(messages.Texts(), QStringList{message});
         QCOMPARE(messages.messages[0].title, QStringLiteral("Σφάλμα"));
         QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
-        QVERIFY(Form40->Button1->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form40, "Button1")->isEnabled());
         QVERIFY(!Grid()->isEnabled());
     }
 
@@ -198,20 +198,20 @@ class RecursiveTrapezoidWindowTest : public QObject {
         Field("Edit2")->setText(QStringLiteral("1"));
         for (const char* name : {"Edit4", "Edit5", "Edit6"})
             Field(name)->setText(QStringLiteral("1"));
-        Form40->CheckBox1->setChecked(true);
+        Widget<QCheckBox>(Form40, "CheckBox1")->setChecked(true);
         Field("Edit3")->setText(QStringLiteral("3"));
-        Form40->Button1->click();
+        Widget<QPushButton>(Form40, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
-        QVERIFY(!Form40->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form40, "Button1")->isEnabled());
         Item("N10")->trigger();
         Activate(Form26);
         Activate(Form40);
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
             QCOMPARE(Field(name)->text(), QString());
-        QVERIFY(!Form40->CheckBox1->isChecked());
-        QVERIFY(Form40->Button1->isEnabled());
+        QVERIFY(!Widget<QCheckBox>(Form40, "CheckBox1")->isChecked());
+        QVERIFY(Widget<QPushButton>(Form40, "Button1")->isEnabled());
         QVERIFY(Item("N3")->isEnabled());
-        QVERIFY(!Form40->Button4->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form40, "Button4")->isEnabled());
         QVERIFY(!Grid()->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
         QCOMPARE(Grid()->Text(0, 0), QString());
@@ -229,7 +229,7 @@ class RecursiveTrapezoidWindowTest : public QObject {
         Field("Edit2")->setText(QStringLiteral("1"));
         for (const char* name : {"Edit4", "Edit5", "Edit6"})
             Field(name)->setText(QStringLiteral("1"));
-        Form40->CheckBox1->setChecked(true);
+        Widget<QCheckBox>(Form40, "CheckBox1")->setChecked(true);
         Field("Edit3")->setText(QStringLiteral("40"));
         const ExpectModal progressIsCancelledHere;
         bool sawProgress = false;
@@ -240,26 +240,26 @@ class RecursiveTrapezoidWindowTest : public QObject {
                 progress->cancel();
             }
         });
-        Form40->Button1->click();
+        Widget<QPushButton>(Form40, "Button1")->click();
         QCoreApplication::processEvents();
         QVERIFY(sawProgress);
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Field("Edit3")->text(), QStringLiteral("40"));
-        QVERIFY(!Form40->Button1->isEnabled());
-        QVERIFY(Form40->Button4->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form40, "Button1")->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form40, "Button4")->isEnabled());
         QCOMPARE(Grid()->Text(1, 1), QString());
     }
 
     void clearingButtonResetsAfterARun() {
         MessageRecorder messages;
         TypePiRun("0", "1", "1", "2", "1");
-        Form40->Button1->click();
-        QVERIFY(Form40->Button4->isEnabled());
-        Form40->Button4->click();
+        Widget<QPushButton>(Form40, "Button1")->click();
+        QVERIFY(Widget<QPushButton>(Form40, "Button4")->isEnabled());
+        Widget<QPushButton>(Form40, "Button4")->click();
         QCOMPARE(Field("Edit1")->text(), QString());
         QCOMPARE(Field("Edit8")->text(), QString());
-        QVERIFY(Form40->Button1->isEnabled());
-        QVERIFY(!Form40->Button4->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form40, "Button1")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form40, "Button4")->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
     }
 

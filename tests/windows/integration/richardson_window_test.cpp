@@ -32,7 +32,7 @@ QAction* Item(const char* name) {
     return Child<QAction>(Form41, name);
 }
 StringGrid* Grid() {
-    return Form41->StringGrid1;
+    return Widget<nm::StringGrid>(Form41, "StringGrid1");
 }
 void Up() {
     Child<QToolButton>(Form41, "CSpinButton1Up")->click();
@@ -99,7 +99,7 @@ class RichardsonWindowTest : public QObject {
         QFETCH(QString, page);
         Item(item.toLatin1().constData())->trigger();
         QVERIFY(Form26->isVisible());
-        QCOMPARE(Form26->Edit1->text(), page);
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), page);
     }
 
     void onlyTheThirdFunctionTakesAFraction_data() {
@@ -129,7 +129,7 @@ class RichardsonWindowTest : public QObject {
         ChooseFunction(2);
         MessageRecorder messages;
         Type("1", "", "0,000001", "0,000001");
-        Form41->Button1->click();
+        Widget<QPushButton>(Form41, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Grid()->Text(1, 1), QStringLiteral("-0,4"));
         QCOMPARE(Grid()->FixedRows(), 1);
@@ -139,7 +139,7 @@ class RichardsonWindowTest : public QObject {
         QVERIFY(Grid()->rowCount() >= 3);
         QVERIFY(Grid()->rowCount() <= 12);
         QVERIFY(qAbs(Estimate() + 0.5) < 1e-6);
-        QVERIFY(!Form41->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form41, "Button1")->isEnabled());
         QVERIFY(!Item("N7")->isEnabled());
     }
 
@@ -148,7 +148,7 @@ class RichardsonWindowTest : public QObject {
         ChooseFunction(3);
         MessageRecorder messages;
         Type("1", "4", "0,000001", "0,000001");
-        Form41->Button1->click();
+        Widget<QPushButton>(Form41, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(qAbs(Estimate() + 1) < 1e-6);
     }
@@ -169,11 +169,11 @@ class RichardsonWindowTest : public QObject {
         ChooseFunction(k);
         MessageRecorder messages;
         Type(fields[0], fields[1], fields[2], fields[3]);
-        Form41->Button1->click();
+        Widget<QPushButton>(Form41, "Button1")->click();
         QCOMPARE(messages.Texts(), QStringList{kFieldsWrongText});
         QCOMPARE(messages.messages[0].title, QStringLiteral("Σφάλμα"));
         QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
-        QVERIFY(Form41->Button1->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form41, "Button1")->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
     }
 
@@ -183,12 +183,12 @@ class RichardsonWindowTest : public QObject {
         ChooseFunction(1);
         MessageRecorder messages;
         Type("1", "", "0,000001", "0,000001");
-        Form41->Button1->click();
+        Widget<QPushButton>(Form41, "Button1")->click();
         QCOMPARE(Grid()->Text(1, 1), QString());
         QCOMPARE(messages.Texts(), QStringList{QString::fromUtf8(kNoFiniteValue.text)});
         QCOMPARE(messages.messages[0].icon, MessageIcon::Warning);
         QCOMPARE(messages.messages[0].title, QStringLiteral("Προσοχή"));
-        QVERIFY(!Form41->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form41, "Button1")->isEnabled());
     }
 
     // A lone minus passes the check and fails its conversion: the standard error report, and
@@ -197,12 +197,12 @@ class RichardsonWindowTest : public QObject {
         ChooseFunction(2);
         MessageRecorder messages;
         Type("-", "", "0,1", "0,1");
-        Form41->Button1->click();
+        Widget<QPushButton>(Form41, "Button1")->click();
         QCOMPARE(messages.Texts(),
                  QStringList{QStringLiteral("'-' is not a valid floating point value.")});
         QCOMPARE(messages.messages[0].title, ApplicationTitle());
         QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
-        QVERIFY(Form41->Button1->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form41, "Button1")->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
     }
 
@@ -210,14 +210,14 @@ class RichardsonWindowTest : public QObject {
     void afterARunStepDownAndUpGivesAFreshStart() {
         MessageRecorder messages;
         Type("2", "", "0,001", "0,001");
-        Form41->Button1->click();
-        QVERIFY(!Form41->Button1->isEnabled());
+        Widget<QPushButton>(Form41, "Button1")->click();
+        QVERIFY(!Widget<QPushButton>(Form41, "Button1")->isEnabled());
         Down();
         Up();
         QCOMPARE(Form41->Selector()->Selected(), 1);
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
             QCOMPARE(Field(name)->text(), QString());
-        QVERIFY(Form41->Button1->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form41, "Button1")->isEnabled());
         QVERIFY(Item("N7")->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
         QCOMPARE(Grid()->Text(0, 0), QString());
@@ -226,7 +226,7 @@ class RichardsonWindowTest : public QObject {
     void theMainMenuCommandKeepsTheTable() {
         MessageRecorder messages;
         Type("2", "", "0,001", "0,001");
-        Form41->Button1->click();
+        Widget<QPushButton>(Form41, "Button1")->click();
         const QString first = Grid()->Text(1, 1);
         Item("N8")->trigger();
         QVERIFY(Form41->isHidden());

@@ -42,7 +42,7 @@ QAction* Item(const char* name) {
     return Child<QAction>(Form39, name);
 }
 StringGrid* Grid() {
-    return Form39->StringGrid1;
+    return Widget<nm::StringGrid>(Form39, "StringGrid1");
 }
 
 // Steps the spin button from integrand 1 to k, as a student does.
@@ -55,9 +55,9 @@ void ChooseIntegrand(int k) {
 
 // The stopping fields as a student fills them: each check box ticked, then its field typed.
 void TypeStopping(const QString& iterations, const QString& accuracy) {
-    Form39->CheckBox1->setChecked(true);
+    Widget<QCheckBox>(Form39, "CheckBox1")->setChecked(true);
     Field("Edit5")->setText(iterations);
-    Form39->CheckBox2->setChecked(true);
+    Widget<QCheckBox>(Form39, "CheckBox2")->setChecked(true);
     Field("Edit6")->setText(accuracy);
 }
 
@@ -110,7 +110,7 @@ class RombergWindowTest : public QObject {
         QVERIFY(!Grid()->isEnabled());
         QCOMPARE(Grid()->columnCount(), 1);
         QCOMPARE(Grid()->rowCount(), 1);
-        QVERIFY(Form39->Button1->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form39, "Button1")->isEnabled());
         QVERIFY(Item("N3")->isEnabled());
     }
 
@@ -127,7 +127,7 @@ class RombergWindowTest : public QObject {
         QFETCH(QString, page);
         Item(item.toLatin1().constData())->trigger();
         QVERIFY(Form26->isVisible());
-        QCOMPARE(Form26->Edit1->text(), page);
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), page);
     }
 
     void eachIntegrandShowsItsFields_data() {
@@ -175,17 +175,17 @@ class RombergWindowTest : public QObject {
         QCOMPARE(Form39->Panel()->Selected(), 2);
         for (const char* name : {"Edit1", "Edit5", "Edit6", "Edit7"})
             QCOMPARE(Field(name)->text(), QString());
-        QVERIFY(!Form39->CheckBox1->isChecked());
+        QVERIFY(!Widget<QCheckBox>(Form39, "CheckBox1")->isChecked());
         QVERIFY(!Field("Edit5")->isEnabled());
     }
 
     void tickingACheckBoxEnablesItsField() {
-        Form39->CheckBox2->setChecked(true);
+        Widget<QCheckBox>(Form39, "CheckBox2")->setChecked(true);
         QVERIFY(Field("Edit6")->isEnabled());
         QVERIFY(Child<QLabel>(Form39, "Label10")->isEnabled());
         QVERIFY(!Field("Edit5")->isEnabled());
         Field("Edit6")->setText(QStringLiteral("0,5"));
-        Form39->CheckBox2->setChecked(false);
+        Widget<QCheckBox>(Form39, "CheckBox2")->setChecked(false);
         QCOMPARE(Field("Edit6")->text(), QString());
         QVERIFY(!Field("Edit6")->isEnabled());
     }
@@ -198,7 +198,7 @@ class RombergWindowTest : public QObject {
         Field("Edit3")->setText(QStringLiteral("1"));
         Field("Edit4")->setText(QStringLiteral("1"));
         TypeStopping(QStringLiteral("1"), QStringLiteral("1"));
-        Form39->Button1->click();
+        Widget<QPushButton>(Form39, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(Grid()->isEnabled());
         QCOMPARE(Grid()->rowCount(), 6);
@@ -219,10 +219,10 @@ class RombergWindowTest : public QObject {
         QVERIFY(qAbs(diagonal - kPiValue / 2) < 1e-5);
         QVERIFY(Grid()->Text(5, 6).isEmpty());
         // A finished run leaves the run commands off until a reset or an unticked box.
-        QVERIFY(!Form39->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form39, "Button1")->isEnabled());
         QVERIFY(!Item("N3")->isEnabled());
-        Form39->CheckBox1->setChecked(false);
-        QVERIFY(Form39->Button1->isEnabled());
+        Widget<QCheckBox>(Form39, "CheckBox1")->setChecked(false);
+        QVERIFY(Widget<QPushButton>(Form39, "Button1")->isEnabled());
         QVERIFY(Item("N3")->isEnabled());
     }
 
@@ -264,21 +264,21 @@ class RombergWindowTest : public QObject {
         for (int i = 0; i < 4; ++i)
             Field(names[i])->setText(limits[i]);
         if (!iterations.isEmpty()) {
-            Form39->CheckBox1->setChecked(true);
+            Widget<QCheckBox>(Form39, "CheckBox1")->setChecked(true);
             Field("Edit5")->setText(iterations);
         }
         if (!accuracy.isEmpty()) {
-            Form39->CheckBox2->setChecked(true);
+            Widget<QCheckBox>(Form39, "CheckBox2")->setChecked(true);
             Field("Edit6")->setText(accuracy);
         }
-        Form39->Button1->click();
+        Widget<QPushButton>(Form39, "Button1")->click();
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages[0].text, message);
         QCOMPARE(messages.messages[0].title, kErrorTitle);
         QCOMPARE(messages.messages[0].icon, MessageIcon::Error);
         // A refused run builds nothing and may be tried again at once.
         QVERIFY(!Grid()->isEnabled());
-        QVERIFY(Form39->Button1->isEnabled());
+        QVERIFY(Widget<QPushButton>(Form39, "Button1")->isEnabled());
     }
 
     // Equal limits are no reversed limits: every entry is 0 and the four rows are built.
@@ -287,7 +287,7 @@ class RombergWindowTest : public QObject {
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"})
             Field(name)->setText(QStringLiteral("1"));
         TypeStopping(QStringLiteral("1"), QStringLiteral("1"));
-        Form39->Button1->click();
+        Widget<QPushButton>(Form39, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Grid()->rowCount(), 6);
         QCOMPARE(Row(5).mid(1), QStringList(5, QStringLiteral("0")));
@@ -319,11 +319,11 @@ class RombergWindowTest : public QObject {
         Field("Edit7")->setText(QStringLiteral("0,5"));
         Field(field.toLatin1().constData())->setText(QStringLiteral("-"));
         TypeStopping(QStringLiteral("3"), QStringLiteral("0,1"));
-        Form39->Button1->click();
+        Widget<QPushButton>(Form39, "Button1")->click();
         QCOMPARE(messages.Texts(), QStringList{text});
         QCOMPARE(messages.messages[0].title, title);
         QCOMPARE(Grid()->isEnabled(), tableStarted);
-        QCOMPARE(Form39->Button1->isEnabled(), !tableStarted);
+        QCOMPARE(Widget<QPushButton>(Form39, "Button1")->isEnabled(), !tableStarted);
     }
 
     // ln(1 + x)/x cannot be evaluated at 0: the table stops with its own message.
@@ -333,11 +333,11 @@ class RombergWindowTest : public QObject {
         Field("Edit1")->setText(QStringLiteral("0"));
         Field("Edit3")->setText(QStringLiteral("1"));
         TypeStopping(QStringLiteral("3"), QStringLiteral("0,1"));
-        Form39->Button1->click();
+        Widget<QPushButton>(Form39, "Button1")->click();
         QCOMPARE(messages.Texts(), QStringList{kTableWrongText});
         QCOMPARE(messages.messages[0].title, kErrorTitle);
         QCOMPARE(Grid()->Text(0, 1), QStringLiteral("Τραπεζίου"));
-        QVERIFY(!Form39->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form39, "Button1")->isEnabled());
     }
 
     // x·ln(sin x) has a logarithmic end at π, so the diagonal never settles to 1E-15 and every
@@ -359,7 +359,7 @@ class RombergWindowTest : public QObject {
                 progress->cancel();
             }
         });
-        Form39->Button1->click();
+        Widget<QPushButton>(Form39, "Button1")->click();
         QVERIFY(sawProgress);
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(!Form39->findChild<QProgressDialog*>(QStringLiteral("RombergProgress")));
@@ -367,7 +367,7 @@ class RombergWindowTest : public QObject {
         QVERIFY(Grid()->rowCount() < 62);
         QCOMPARE(Grid()->Text(5, 0), QStringLiteral("4"));
         QVERIFY(!Grid()->Text(5, 1).isEmpty());
-        QVERIFY(!Form39->Button1->isEnabled());
+        QVERIFY(!Widget<QPushButton>(Form39, "Button1")->isEnabled());
     }
 
     void returnsClearTheWindow_data() {

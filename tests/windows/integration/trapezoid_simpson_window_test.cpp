@@ -98,7 +98,7 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QVERIFY(Form35);
         QVERIFY(Form35->isHidden());
         QCOMPARE(TopLevelWindow("Form25"), static_cast<QWidget*>(Form25));
-        QVERIFY(!Form25->N14->isEnabled());
+        QVERIFY(!Widget<QAction>(Form25, "N14")->isEnabled());
     }
 
     // Every test starts from the window opened on the trapezoid part, both integrands 1.
@@ -134,9 +134,9 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QCOMPARE(IsActive("GroupBox1"), !simpson);
         QCOMPARE(IsActive("GroupBox2"), simpson);
         Child<QAction>(Form25, "N8")->trigger();
-        QCOMPARE(Form26->Edit1->text(), description);
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), description);
         Child<QAction>(Form25, "N9")->trigger();
-        QCOMPARE(Form26->Edit1->text(), usage);
+        QCOMPARE(Widget<QLineEdit>(Form26, "Edit1")->text(), usage);
     }
 
     void aClickOnAPartMakesItTheActiveOne() {
@@ -269,7 +269,7 @@ class TrapezoidSimpsonWindowTest : public QObject {
         Field("Edit11")->setText(QStringLiteral("1"));
         Field("Edit17")->setText(QStringLiteral("2"));
         Form25->ActivatePart(TForm25::Simpson);
-        Form25->N2->trigger();
+        Widget<QAction>(Form25, "N2")->trigger();
         QCOMPARE(Field("Edit18")->text(), Text(2 * kPiValue / 3));
         QCOMPARE(Field("Edit16")->text(), QString());
     }
@@ -278,9 +278,9 @@ class TrapezoidSimpsonWindowTest : public QObject {
     void theGraphShowsTheLastTrapezoidRun() {
         MessageRecorder messages;
         Run(TForm25::Trapezoid, {"0", "1", "1", "1"}, "4");
-        QVERIFY(Form25->N14->isEnabled());
+        QVERIFY(Widget<QAction>(Form25, "N14")->isEnabled());
         const auto before = Form25->findChildren<TForm35*>();
-        Form25->N14->trigger();
+        Widget<QAction>(Form25, "N14")->trigger();
         TForm35* graph = nullptr;
         for (TForm35* candidate : Form25->findChildren<TForm35*>())
             if (!before.contains(candidate))
@@ -295,7 +295,7 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QVERIFY(graph->Series1()->count() > 100);
         QCOMPARE(Child<QAction>(graph, "N2")->text(), QStringLiteral("Προβολή  πλέγματος"));
         QVERIFY(graph->close());
-        QVERIFY(!Form25->N14->isEnabled());
+        QVERIFY(!Widget<QAction>(Form25, "N14")->isEnabled());
         QVERIFY(messages.messages.isEmpty());
     }
 
@@ -306,7 +306,7 @@ class TrapezoidSimpsonWindowTest : public QObject {
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(Field("Edit16")->text().left(6), QStringLiteral("1,5707"));
         const auto before = Form25->findChildren<TForm35*>();
-        Form25->N14->trigger();
+        Widget<QAction>(Form25, "N14")->trigger();
         TForm35* graph = nullptr;
         for (TForm35* candidate : Form25->findChildren<TForm35*>())
             if (!before.contains(candidate))
