@@ -16,8 +16,9 @@ namespace {
 constexpr const char* kOption = "--scale";
 
 std::string Refusal(const std::string& text) {
-    return "numerical-methods: --scale needs a number from 1 to 3, such as --scale 1.5; \"" + text +
-           "\" is not one.";
+    const std::string wanted =
+        "numerical-methods: --scale needs a number from 1 to 3, such as --scale 1.5";
+    return text.empty() ? wanted + "." : wanted + "; \"" + text + "\" is not one.";
 }
 
 std::optional<double> Factor(std::string text) {
