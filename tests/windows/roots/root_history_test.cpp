@@ -315,6 +315,25 @@ class RootHistoryTest : public QObject {
         }
     }
 
+    // A run of hundreds of thousands of iterations keeps its first rows only, and its history
+    // opens with them.
+    void longRunKeepsTheFirstRows() {
+        const RootWindowDriver d("Form7");
+        MessageRecorder messages;
+        AcceptPolynomial({"1", "0", "1"}); // x² + 1 has no real root: Newton-Raphson wanders
+        IterationHistoryWindow* history = d.Window()->History();
+        history->Open();
+        d.Prepare("0,5", std::nullopt, "300000", "0", false);
+        d.Button("Button3")->click();
+        QCOMPARE(messages.Texts(), QStringList{kDiverges});
+        QCOMPARE(d.Text("Edit2"), QStringLiteral("300000"));
+        const auto kept = static_cast<std::size_t>(nm::kMostRecordedIterations);
+        QCOMPARE(d.Window()->HistoryRecord().Size(), kept);
+        QCOMPARE(history->Model()->rowCount(), static_cast<int>(kept));
+        QCOMPARE(history->Record().Rows().back().n, static_cast<long long>(kept) - 1);
+        QCOMPARE(HistoryTexts(history)[1], QStringLiteral("1 ") + d.Text("Edit3"));
+    }
+
     // Advice from the settings before the first iteration; the run goes as it would without.
     void adviceBeforeTheRun_data() {
         QTest::addColumn<QString>("window");
