@@ -1,16 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application object, the window set, the event loop.
 #include <QApplication>
+#include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/app_style.h"
 #include "app/first_paint.h"
+#include "app/scale_option.h"
 #include "app/window_set.h"
 #include "common/message_box.h"
 
 int main(int argc, char** argv) {
     // Every way out of the program, including a failed start, ends with status 0.
     try {
+        // "--scale 1.5" enlarges every window for a projector; Qt reads the factor as it makes
+        // the application object.
+        const nm::ScaleOption scale =
+            nm::ParseScaleOption(std::vector<std::string>(argv, argv + argc));
+        if (!scale.error.empty()) {
+            std::fprintf(stderr, "%s\n", scale.error.c_str());
+            return 0;
+        }
+        if (scale.factor)
+            nm::ApplyScaleFactor(*scale.factor);
         // Fractional screen scales (1.25, 1.5) are used as they are, not rounded to whole steps.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -23,6 +23,7 @@ nm::RootWindowSetup Setup() {
     s.graphCaption = QStringLiteral("Γραφική παράσταση...");
     s.descriptionPage = QStringLiteral("description_of_bisect_method.htm");
     s.usagePage = QStringLiteral("usage_of_bisect_method.htm");
+    s.historyMethod = nm::RunMethod::Bisection;
     return s;
 }
 

@@ -100,6 +100,7 @@ void BracketingWindow::RunFirstStep() {
         SetFieldNumber(Edit(3), point);
         SetFieldNumber(Edit(1), point);
     });
+    RecordStep(step.iteration);
     if (step.conditionFailed) {
         ReportConditionFailure(false);
         return;
@@ -125,6 +126,7 @@ void BracketingWindow::RunNextStep() {
     const BracketStep step =
         method_.nextStep(Function(), count, n, eps, a, b, previous,
                          [this](double point) { SetFieldNumber(Edit(1), point); });
+    RecordStep(step.iteration);
     ShowBounds(step.change, step.lower, step.upper);
     SetFieldCount(Edit(2), step.count);
     if (step.fault)

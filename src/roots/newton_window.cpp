@@ -35,6 +35,7 @@ nm::RootWindowSetup Setup() {
     s.descriptionPage = QStringLiteral("description_of_newton_raphson_method.htm");
     s.usagePage = QStringLiteral("usage_of_newton_raphson_method.htm");
     s.needsDerivative = true;
+    s.historyMethod = nm::RunMethod::NewtonRaphson;
     return s;
 }
 
@@ -141,6 +142,7 @@ void TForm7::RunDirect() {
 void TForm7::RunFirstStep() {
     Button3->setEnabled(false);
     const nm::NewtonStep step = nm::NewtonFirstStep(Function(), Derivative(), x0_, limit_, eps_);
+    RecordStep(step.iteration);
     if (step.point) {
         nm::SetFieldNumber(Edit(3), *step.point);
         nm::SetFieldNumber(Edit(1), *step.point);
@@ -164,6 +166,7 @@ void TForm7::RunNextStep() {
     const double eps = nm::FieldFloat(Edit(11));
     const int limit = nm::FieldInt(Edit(10));
     const nm::NewtonStep step = nm::NewtonNextStep(Function(), Derivative(), count, limit, eps, x);
+    RecordStep(step.iteration);
     if (step.point) {
         nm::SetFieldNumber(Edit(1), *step.point);
         nm::SetFieldCount(Edit(2), step.count);

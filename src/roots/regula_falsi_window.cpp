@@ -23,6 +23,7 @@ nm::RootWindowSetup Setup() {
     s.graphCaption = QStringLiteral("Γραφική παράσταση...");
     s.descriptionPage = QStringLiteral("description_of_regula_falsi_method.htm");
     s.usagePage = QStringLiteral("usage_of_regula_falsi_method.htm");
+    s.historyMethod = nm::RunMethod::RegulaFalsi;
     return s;
 }
 

@@ -5,7 +5,11 @@
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPen>
 #include <QRadioButton>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/numeric_field.h"
@@ -61,7 +65,64 @@ RootGraphWindow::RootGraphWindow(const RootGraphProfile& profile, nm::RootWindow
     AddCommand(method, profile_.solveItem, QStringLiteral("Επίλυση μεθόδου..."),
                QKeySequence(Qt::Key_F3), [this] { SolveClick(); });
     AddGridMenu(profile_.viewMenu, "N4", "N5");
+    if (owner) {
+        connect(owner, &nm::RootWindow::IterationSelected, this,
+                &RootGraphWindow::HighlightIteration);
+        connect(owner, &nm::RootWindow::IterationCleared, this, &RootGraphWindow::ClearHighlight);
+    }
     FormCreate();
+}
+
+void RootGraphWindow::HighlightIteration(const nm::RootHistoryRow& row) {
+    if (!figure_) {
+        figure_ = AddLineSeries("IterationFigure", kHighlightColour);
+        QPen pen = figure_->pen();
+        pen.setWidthF(2.0);
+        pen.setStyle(Qt::DashLine);
+        figure_->setPen(pen);
+        iterate_ = AddPointSeries("IterationPoint", kHighlightColour);
+    }
+    const nm::RootIteration& it = row.iteration;
+    QList<QPointF> points;
+    const bool ends = row.fromValue && row.toValue;
+    switch (it.figure) {
+    case nm::IterationFigure::Start:
+        break;
+    case nm::IterationFigure::Bracket:
+        // The interval on the axis, with f at its ends, whose signs differ.
+        if (ends)
+            points << QPointF(it.from, *row.fromValue);
+        points << QPointF(it.from, 0.0) << QPointF(it.to, 0.0);
+        if (ends)
+            points << QPointF(it.to, *row.toValue);
+        break;
+    case nm::IterationFigure::Chord:
+        // The chord through both points, on to where it meets the axis.
+        if (ends) {
+            points << QPointF(it.from, *row.fromValue) << QPointF(it.to, *row.toValue)
+                   << QPointF(it.point, 0.0);
+            std::sort(points.begin(), points.end(),
+                      [](const QPointF& p, const QPointF& q) { return p.x() < q.x(); });
+        }
+        break;
+    case nm::IterationFigure::Tangent:
+        // From x(n-1) up to the curve, then down the tangent to where it meets the axis.
+        if (row.fromValue)
+            points << QPointF(it.from, 0.0) << QPointF(it.from, *row.fromValue)
+                   << QPointF(it.point, 0.0);
+        break;
+    }
+    figure_->replace(points);
+    iterate_->replace(QList<QPointF>{QPointF(it.point, 0.0)});
+    RescaleAxes();
+}
+
+void RootGraphWindow::ClearHighlight() {
+    if (!figure_)
+        return;
+    figure_->clear();
+    iterate_->clear();
+    RescaleAxes();
 }
 
 nm::RootWindow* RootGraphWindow::TheOwner() const {

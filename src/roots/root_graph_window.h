@@ -11,6 +11,8 @@
 #include "roots/root_window.h"
 
 class QLineEdit;
+class QLineSeries;
+class QScatterSeries;
 
 namespace nm {
 
@@ -66,6 +68,15 @@ class RootGraphWindow : public nm::GraphWindow {
     void ShowGridClick() { SetGridVisible(true); }
     void HideGridClick() { SetGridVisible(false); }
 
+    // The iteration selected in the owner's history: its iterate marked on the axis, and what
+    // produced it drawn (the bracket with f at its ends, the chord, the tangent). The owner
+    // hands the row over; the graph reads nothing of the history.
+    void HighlightIteration(const nm::RootHistoryRow& row);
+    void ClearHighlight();
+    // The series of the highlight, made at the first one (empty until then).
+    QLineSeries* FigureSeries() const { return figure_; }
+    QScatterSeries* IterateSeries() const { return iterate_; }
+
     const RootGraphProfile& Profile() const { return profile_; }
 
   private:
@@ -78,7 +89,12 @@ class RootGraphWindow : public nm::GraphWindow {
     void AddFieldMark(const RootGraphMark& mark, double at);
 
     RootGraphProfile profile_;
+    QLineSeries* figure_ = nullptr;
+    QScatterSeries* iterate_ = nullptr;
 };
+
+// The green of the highlighted iteration.
+inline const QColor kHighlightColour = QColor(0, 150, 0);
 
 // The blue of bounds and starting values, the red of the curve and of root estimates.
 inline const QColor kBoundMarkColour = QColor(Qt::blue);

@@ -7,11 +7,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHideEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <exception>
 #include <memory>
 
 #include "common/activation_tracker.h"
@@ -19,6 +22,7 @@
 #include "common/engine/errors.h"
 #include "common/engine/number_text.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "common/long_run.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
@@ -36,7 +40,9 @@ constexpr int kEditHeight = 24;
 } // namespace
 
 RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
-    : MethodWindow(setup.objectName, setup.caption, setup.clientSize, parent) {
+    : MethodWindow(setup.objectName, setup.caption, setup.clientSize, parent),
+      needsDerivative_(setup.needsDerivative),
+      record_(setup.historyMethod, {"xₙ"}, ValueColumn::FunctionValue) {
     AddEquationUser(this, setup.needsDerivative);
     const int width = setup.clientSize.width() - 16;
     const int height = setup.clientSize.height();
@@ -119,6 +125,11 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
                             [this] { OpenGraph(); });
             N7 = AddCommand(method, "N7", QStringLiteral("  Αποδοτικότητα μεθόδου..."), {},
                             [] { BringForward(EfficiencyForm); });
+            // Made here rather than by the history window, which is made only when first
+            // opened: four charts nobody asked for would slow the start-up.
+            historyItem_ =
+                AddCommand(method, "HistoryCommand", QStringLiteral("Ιστορικό επαναλήψεων"),
+                           QKeySequence(Qt::CTRL | Qt::Key_H), [this] { History()->Open(); });
         });
     N8 = findChild<QAction*>(QStringLiteral("N8"));
     N4 = findChild<QAction*>(QStringLiteral("N4"));
@@ -198,7 +209,80 @@ RunObserver RootWindow::DirectRunObserver(PointShown firstPoint) {
     RunObserver observer;
     observer.firstPoint = std::move(firstPoint);
     observer.keepGoing = [monitor](int) { return monitor->KeepGoing(); };
+    observer.iteration = [this](const RootIteration& iteration) {
+        return RecordIteration(iteration);
+    };
     return observer;
+}
+
+IterationHistoryWindow* RootWindow::History() {
+    if (!history_) {
+        history_ = new IterationHistoryWindow(this);
+        history_->StartRun(record_, advice_);
+        connect(history_->Table()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { RunGuarded([this] { HistorySelectionChanged(); }); });
+    }
+    return history_;
+}
+
+void RootWindow::StartRecord() {
+    // The advice reads the settings as the run will; settings that do not read leave it out,
+    // and the run itself reports them.
+    advice_.clear();
+    record_.Clear();
+    historyRows_.clear();
+    recordClosed_ = false;
+    try {
+        const double start = FieldFloat(Edit(6));
+        if (needsDerivative_)
+            advice_ = TangentAdvice(Function(), Derivative(), start);
+        else
+            advice_ = SignChangeAdvice(Function(), start, FieldFloat(Edit(7)));
+        RecordIteration(StartIteration(start));
+    } catch (const std::exception&) {
+    }
+    Q_EMIT IterationCleared();
+    if (history_)
+        history_->StartRun(record_, advice_);
+}
+
+void RootWindow::RecordStep(const std::optional<RootIteration>& iteration) {
+    if (iteration)
+        RecordIteration(*iteration);
+}
+
+bool RootWindow::RecordIteration(const RootIteration& iteration) {
+    if (recordClosed_)
+        return false;
+    // A gap in the counts is a run jumping over cycles that repeat its state: the rows would
+    // repeat too, and their numbers would no longer say which iteration they are.
+    const bool follows =
+        historyRows_.empty() || iteration.count == historyRows_.back().iteration.count + 1;
+    if (!follows || historyRows_.size() >= static_cast<std::size_t>(kMostRecordedIterations)) {
+        recordClosed_ = true;
+        return false;
+    }
+    if (historyRows_.empty())
+        record_.SetFirstNumber(iteration.count);
+    historyRows_.push_back(MakeRootHistoryRow(iteration, Function()));
+    const RootHistoryRow& row = historyRows_.back();
+    record_.Append(row.iteration.point, row.text, row.value);
+    if (history_ && !directRunning_)
+        history_->AppendIteration(row.iteration.point, row.text, row.value);
+    return true;
+}
+
+void RootWindow::HistorySelectionChanged() {
+    if (!history_)
+        return;
+    const QModelIndexList selected = history_->Table()->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        Q_EMIT IterationCleared();
+        return;
+    }
+    const auto row = static_cast<std::size_t>(selected.front().row());
+    if (row < historyRows_.size())
+        Q_EMIT IterationSelected(historyRows_[row]);
 }
 
 void RootWindow::ShowVerdict(Verdict verdict) {
@@ -282,11 +366,23 @@ void RootWindow::Button2Click() {
 
 void RootWindow::Button3Click() {
     BeforeStart();
-    if (directRadio_->isChecked())
+    if (directRadio_->isChecked()) {
+        StartRecord();
+        // An open history takes the rows of a whole run at once, when the run ends or fails.
+        directRunning_ = true;
+        struct HandOver {
+            RootWindow* window;
+            ~HandOver() {
+                window->directRunning_ = false;
+                if (window->history_)
+                    window->history_->StartRun(window->record_, window->advice_);
+            }
+        } handOver{this};
         RunDirect();
-    else if (stepRadio_->isChecked())
+    } else if (stepRadio_->isChecked()) {
+        StartRecord();
         RunFirstStep();
-    else
+    } else
         ShowMessage(QStringLiteral("Τρόπος επίλυσης;;;"), QStringLiteral("Επιλογές"),
                     MessageIcon::None);
 }

@@ -6,7 +6,10 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "common/engine/run_record.h"
 #include "common/method_window.h"
 #include "roots/engine/root_results.h"
 
@@ -21,6 +24,8 @@ class QRadioButton;
 
 namespace nm {
 
+class IterationHistoryWindow;
+
 // The texts in which the four windows differ; everything else of the common part is the same.
 struct RootWindowSetup {
     const char* objectName;      // "Form3"
@@ -33,9 +38,10 @@ struct RootWindowSetup {
     QString iterationsCaption; // Label14: "Αριθμός επαναλήψεων :" ...
     QString rootCaption;       // Label1: "Εξαγόμενη ρίζα:" ...
     QString graphCaption; // N3: "Γραφική παράσταση..." (secant: "...Παράσταση...")
-    QString descriptionPage;      // F1 help page
-    QString usagePage;            // Ctrl+F1 help page
-    bool needsDerivative = false; // the method evaluates f' as well as f
+    QString descriptionPage;                        // F1 help page
+    QString usagePage;                              // Ctrl+F1 help page
+    bool needsDerivative = false;                   // the method evaluates f' as well as f
+    RunMethod historyMethod = RunMethod::Bisection; // the method its iteration history names
 };
 
 // A root-finding window. The base owns what the four windows have in common:
@@ -83,6 +89,22 @@ class RootWindow : public MethodWindow {
     QPushButton* StartButton() const { return Button3; }
     QPushButton* NextStepButton() const { return Button6; }
 
+    // The iteration history of this window's runs, made when first asked for; the window owns
+    // it. A start begins a new record, each iteration of a run or a step adds a row.
+    IterationHistoryWindow* History();
+    bool HistoryMade() const { return history_ != nullptr; }
+    QAction* HistoryItem() const { return historyItem_; }
+    // The rows of the last run, the figure of each iteration with them.
+    const std::vector<RootHistoryRow>& HistoryRows() const { return historyRows_; }
+    const RunRecord& HistoryRecord() const { return record_; }
+    const std::vector<std::string>& HistoryAdvice() const { return advice_; }
+
+  Q_SIGNALS:
+    // A row of the history was selected: the graphs of this window draw what produced it.
+    void IterationSelected(const nm::RootHistoryRow& row);
+    // No row is selected any more, or a new run began.
+    void IterationCleared();
+
   protected:
     // --- hooks of a method -------------------------------------------------------------
     // The fields the confirmation requires filled and numeric, in the order they are tested.
@@ -127,6 +149,8 @@ class RootWindow : public MethodWindow {
     void EndStepping();
     void BeginStepping();
     void UncheckModes();
+    // Adds the iteration a step made to the history (nothing when the step made none).
+    void RecordStep(const std::optional<RootIteration>& iteration);
 
     void hideEvent(QHideEvent* event) override;
 
@@ -155,6 +179,11 @@ class RootWindow : public MethodWindow {
   private:
     // Whether the iteration limit in Edit10 is a whole number below 1.
     bool LimitRefused() const;
+    // A new record, with the advice the settings give before the first iteration.
+    void StartRecord();
+    // False once the record takes no more rows of this run.
+    bool RecordIteration(const RootIteration& iteration);
+    void HistorySelectionChanged();
 
     QGroupBox* optionsGroup_;
     QGroupBox* resultsGroup_;
@@ -162,6 +191,17 @@ class RootWindow : public MethodWindow {
     QRadioButton* stepRadio_;
     QRadioButton* directRadio_;
     std::map<int, QLineEdit*> edits_; // by number, the order in which the clear empties them
+
+    bool needsDerivative_;
+    QAction* historyItem_ = nullptr;
+    IterationHistoryWindow* history_ = nullptr; // a child: it lives as long as this window
+    RunRecord record_;
+    std::vector<RootHistoryRow> historyRows_;
+    std::vector<std::string> advice_;
+    // Rows stop being recorded past the cap or after a run jumped over repeating cycles.
+    bool recordClosed_ = false;
+    // A direct run hands its rows to an open history once, at its end.
+    bool directRunning_ = false;
 };
 
 // Layout of the common part, for methods placing their own controls beside it.

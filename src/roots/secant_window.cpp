@@ -32,6 +32,7 @@ nm::RootWindowSetup Setup() {
     s.graphCaption = QStringLiteral("Γραφική Παράσταση...");
     s.descriptionPage = QStringLiteral("description_of_secant_method.htm");
     s.usagePage = QStringLiteral("usage_of_secant_method.htm");
+    s.historyMethod = nm::RunMethod::Secant;
     return s;
 }
 
@@ -104,6 +105,7 @@ void TForm6::RunFirstStep() {
     const int n = nm::FieldInt(Edit(10));
     const double eps = nm::FieldFloat(Edit(11));
     const nm::SecantStep step = nm::SecantFirstStep(Function(), x0, x1, n, eps);
+    RecordStep(step.iteration);
     if (step.conditionFailed) {
         ReportConditionFailure(false);
         return;
@@ -130,6 +132,7 @@ void TForm6::RunNextStep() {
     const int count = nm::FieldInt(Edit(2));
     const int n = nm::FieldInt(Edit(10));
     const nm::SecantStep step = nm::SecantNextStep(Function(), count, n, eps, previous, last);
+    RecordStep(step.iteration);
     nm::SetFieldNumber(Edit(4), step.previous);
     nm::SetFieldNumber(Edit(1), step.point);
     nm::SetFieldCount(Edit(2), step.count);

@@ -13,7 +13,7 @@ double Midpoint(const RootFunction&, double a, double b) {
     return BisectionMidpoint(a, b);
 }
 
-constexpr Bracketing kBisection{&Midpoint};
+constexpr Bracketing kBisection{&Midpoint, IterationFigure::Bracket};
 
 } // namespace
 

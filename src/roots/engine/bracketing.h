@@ -11,10 +11,11 @@ namespace nm {
 using BracketPoint = double (*)(const RootFunction& f, double a, double b);
 
 // A bracketing method, made once from its point: each method names its point in one place and
-// every run and step of it uses that point.
+// every run and step of it uses that point. The figure says what a graph draws for a point.
 class Bracketing {
   public:
-    constexpr explicit Bracketing(BracketPoint point) : point_(point) {}
+    constexpr Bracketing(BracketPoint point, IterationFigure figure)
+        : point_(point), figure_(figure) {}
 
     BracketRun Run(const RootFunction& f, double a, double b, int n, double eps,
                    const RunObserver& observer) const {
@@ -26,8 +27,11 @@ class Bracketing {
         CycleSkipper<3> cycle;
         double c = a; // the first comparison is with A
         int k = 0;
+        bool reporting = static_cast<bool>(observer.iteration);
         for (;;) {
             const double p = c;
+            const double from = a;
+            const double to = b;
             c = point_(f, a, b);
             if (k == 0) {
                 run.first = c;
@@ -36,6 +40,9 @@ class Bracketing {
             }
             MoveBound(f, a, b, c);
             ++k;
+            if (reporting)
+                reporting = observer.iteration(
+                    {.count = k, .point = c, .figure = figure_, .from = from, .to = to});
             if (k >= n || !StillApart(p, c, eps))
                 break;
             if (Abandoned(observer, k))
@@ -92,6 +99,8 @@ class Bracketing {
     BracketStep Step(const RootFunction& f, int count, int n, double eps, double a, double b,
                      double previous, const PointShown& shown) const {
         BracketStep step;
+        const double from = a;
+        const double to = b;
         step.point = point_(f, a, b);
         if (shown)
             shown(step.point);
@@ -99,11 +108,14 @@ class Bracketing {
         step.lower = a;
         step.upper = b;
         step.count = count + 1;
+        step.iteration = RootIteration{
+            .count = step.count, .point = step.point, .figure = figure_, .from = from, .to = to};
         DecideStep(step, previous, step.point, n, eps);
         return step;
     }
 
     BracketPoint point_;
+    IterationFigure figure_;
 };
 
 } // namespace nm

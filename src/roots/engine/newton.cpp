@@ -22,6 +22,7 @@ NewtonRun RunNewton(const RootFunction& f, const RootFunction& derivative, doubl
     CycleSkipper<1> cycle;
     double x = x0;
     int k = 0;
+    bool reporting = static_cast<bool>(observer.iteration);
     for (;;) {
         if (k > 0)
             x = *run.last;
@@ -37,6 +38,12 @@ NewtonRun RunNewton(const RootFunction& f, const RootFunction& derivative, doubl
         }
         run.last = next;
         ++k;
+        if (reporting)
+            reporting = observer.iteration({.count = k,
+                                            .point = *next,
+                                            .figure = IterationFigure::Tangent,
+                                            .from = x,
+                                            .to = x});
         if (k >= n || !StillApart(x, *next, eps))
             break;
         if (Abandoned(observer, k))
@@ -61,6 +68,11 @@ NewtonStep Step(const RootFunction& f, const RootFunction& derivative, int count
         return step;
     }
     step.count = count + 1;
+    step.iteration = RootIteration{.count = step.count,
+                                   .point = *step.point,
+                                   .figure = IterationFigure::Tangent,
+                                   .from = x,
+                                   .to = x};
     DecideStep(step, x, *step.point, n, eps);
     return step;
 }

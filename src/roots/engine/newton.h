@@ -26,6 +26,8 @@ struct NewtonStep {
     // A fault of the stopping test, after the fields above are written: the window writes
     // them, then raises it.
     std::exception_ptr fault;
+    // The iteration this step made; empty when it made none.
+    std::optional<RootIteration> iteration;
 };
 
 // Iterates from x0 until n iterates, two successive points closer than eps, or a zero

@@ -8,7 +8,7 @@ namespace nm {
 
 namespace {
 
-constexpr Bracketing kRegulaFalsi{&ChordPoint};
+constexpr Bracketing kRegulaFalsi{&ChordPoint, IterationFigure::Chord};
 
 } // namespace
 

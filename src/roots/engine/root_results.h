@@ -7,11 +7,9 @@
 #include <functional>
 #include <optional>
 
-namespace nm {
+#include "roots/engine/root_iteration.h"
 
-// The equation as the methods see it (f, or f' for Newton-Raphson). It may throw the
-// conversion and floating-point errors of the coefficient texts and their arithmetic.
-using RootFunction = std::function<double(double)>;
+namespace nm {
 
 enum class Verdict { Converges, DoesNotConverge };
 
@@ -44,6 +42,8 @@ struct RunObserver {
     // result then says so and holds nothing else). A window uses it to stay responsive and
     // cancellable through a run with a very large iteration limit.
     std::function<bool(int count)> keepGoing;
+    // Each iteration as it is computed, for the iteration history.
+    IterationSeen iteration;
 };
 
 // Which bound the newest point replaced in a bracketing method; with a zero sign product
@@ -63,6 +63,8 @@ struct BracketStep {
     // A fault of the stopping test, which comes after the fields above are written: the window
     // writes them, then raises it.
     std::exception_ptr fault;
+    // The iteration this step made; empty when it made none.
+    std::optional<RootIteration> iteration;
 };
 
 // A whole bracketing run.

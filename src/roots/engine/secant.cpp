@@ -18,6 +18,7 @@ SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double e
     double v = x1;
     double r = x0; // so that the first point's predecessor, and its comparison, is X0
     int k = 0;
+    bool reporting = static_cast<bool>(observer.iteration);
     for (;;) {
         const double p = r;
         r = ChordPoint(f, u, v);
@@ -26,9 +27,13 @@ SecantRun RunSecant(const RootFunction& f, double x0, double x1, int n, double e
             if (observer.firstPoint)
                 observer.firstPoint(r);
         }
+        const RootIteration made{
+            .count = k + 1, .point = r, .figure = IterationFigure::Chord, .from = u, .to = v};
         u = p;
         v = r;
         ++k;
+        if (reporting)
+            reporting = observer.iteration(made);
         if (k >= n || !StillApart(p, r, eps))
             break;
         if (Abandoned(observer, k))
@@ -49,6 +54,8 @@ SecantStep SecantFirstStep(const RootFunction& f, double x0, double x1, int n, d
     step.point = ChordPoint(f, x0, x1);
     step.previous = x0;
     step.count = 1;
+    step.iteration = RootIteration{
+        .count = 1, .point = step.point, .figure = IterationFigure::Chord, .from = x0, .to = x1};
     DecideStep(step, x0, step.point, n, eps);
     return step;
 }
@@ -68,6 +75,11 @@ SecantStep SecantNextStep(const RootFunction& f, int count, int n, double eps, d
     step.point = ChordPoint(f, previous, last);
     step.previous = last;
     step.count = count + 1;
+    step.iteration = RootIteration{.count = step.count,
+                                   .point = step.point,
+                                   .figure = IterationFigure::Chord,
+                                   .from = previous,
+                                   .to = last};
     DecideStep(step, last, step.point, n, eps);
     return step;
 }

@@ -26,6 +26,8 @@ struct SecantStep {
     // A fault of the stopping test, after the fields above are written: the window writes
     // them, then raises it.
     std::exception_ptr fault;
+    // The iteration this step made; empty when it made none.
+    std::optional<RootIteration> iteration;
 };
 
 // Each point is ChordPoint of the two before it. The first point comes from (X0, X1); the k-th from
