@@ -121,8 +121,15 @@ class MenuTest : public QObject {
         QFETCH(QString, window);
         auto* main = qobject_cast<QMainWindow*>(TopLevelWindow(window));
         QVERIFY(main);
-        QCOMPARE(ShownLines(main).join(QLatin1Char('\n')),
-                 TableLines(window).join(QLatin1Char('\n')));
+        const QStringList shown = ShownLines(main);
+        const QStringList table = TableLines(window);
+        qsizetype first = 0;
+        while (first < shown.size() && first < table.size() && shown[first] == table[first])
+            ++first;
+        QVERIFY2(shown == table,
+                 qPrintable(QStringLiteral("line %1: shown \"%2\", table \"%3\"")
+                                .arg(first + 1)
+                                .arg(shown.value(first), table.value(first))));
     }
 
     // F1 and Ctrl+F1 of a method window open pages its row in the window table lists, and every
