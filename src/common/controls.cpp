@@ -63,8 +63,7 @@ void MarkAsResultField(QLineEdit* field) {
     field->setPalette(palette);
 }
 
-QLineEdit* MakeFlatField(QWidget* parent, const char* name, const QRect& geometry,
-                         bool readOnly) {
+QLineEdit* MakeFlatField(QWidget* parent, const char* name, const QRect& geometry, bool readOnly) {
     QLineEdit* field = MakeEdit(parent, name, geometry, readOnly);
     field->setFrame(false);
     return field;
@@ -76,6 +75,12 @@ void MakeCaptionBold(QWidget* caption) {
     caption->setFont(bold);
 }
 
+void MakePlain(QWidget* part) {
+    QFont plain = part->font();
+    plain.setBold(false);
+    part->setFont(plain);
+}
+
 namespace {
 
 // The room a line edit gives its text: its contents less the text margins and the two pixels
@@ -83,9 +88,9 @@ namespace {
 int TextRoom(const QLineEdit* field) {
     const QMargins margins = field->textMargins();
     return field->contentsRect().width() - margins.left() - margins.right() - 4 -
-           (field->hasFrame() ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                nullptr, field)
-                              : 0);
+           (field->hasFrame()
+                ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field)
+                : 0);
 }
 
 } // namespace

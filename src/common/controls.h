@@ -39,6 +39,9 @@ QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& geometry);
 QLineEdit* MakeFlatField(QWidget* parent, const char* name, const QRect& geometry,
                          bool readOnly = false);
 void MakeCaptionBold(QWidget* caption);
+// The plain weight for a part of a bold group (a panel's title is bold, what it holds is not).
+// The application's own font would not do: a font that sets nothing is inherited, bold and all.
+void MakePlain(QWidget* part);
 
 // Makes the field's font smaller, a point at a time, until the sample (the longest text the
 // field is meant to show) fits whole inside it; the field keeps its place and size.

@@ -215,7 +215,7 @@ void TForm22::BuildPanel(Panel panel) {
                                   QRect(kOutputLeft, 24, kOutputWidth, partHeight));
     // The panel's title is bold; what it holds is not.
     for (QGroupBox* part : {input, output})
-        part->setFont(QApplication::font());
+        MakePlain(part);
 
     QGroupBox* dimensionGroup =
         MakeGroup(input, n.dimensionGroup, QStringLiteral("  Διάσταση πίνακα  "),
@@ -570,8 +570,8 @@ void TForm22::MarkRefusedEntries(Panel panel, bool refused) {
     // A press that went on found every entry accepted; only a refusal needs the cells read.
     const std::shared_ptr<const PreparedMatrix> a = Prepared(panel);
     if (refused && !(a->filled && a->decimal))
-        MarkRefusedCells(c.matrix,
-                         [](const std::string& text, bool) { return PowerMatrixEntryAccepted(text); });
+        MarkRefusedCells(
+            c.matrix, [](const std::string& text, bool) { return PowerMatrixEntryAccepted(text); });
     else
         ClearRefusedCells(c.matrix);
     if (refused)

@@ -35,12 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"AllAccepted", {{"1", "2"}, {"3", "4"}}, {}, {}},
                       RefusedCase{"EmptyAndLetter", {{"1", ""}, {"x", "4"}}, {}, {{1, 2}, {2, 1}}},
                       // The program's own form passes only where the program wrote it.
-                      RefusedCase{"OwnFormWhereWritten",
-                                  {{"1E-5", "1E-5"}},
-                                  {{true, false}},
-                                  {{1, 2}}},
+                      RefusedCase{
+                          "OwnFormWhereWritten", {{"1E-5", "1E-5"}}, {{true, false}}, {{1, 2}}},
                       RefusedCase{"Column", {{"1"}, {""}, {"3"}}, {}, {{2, 1}}}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusedCase>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace nm

@@ -3,6 +3,7 @@
 // cells its check refused, keeps its own message, and drops the marks once they are fixed.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -86,7 +87,9 @@ Case DirectMatrix() {
                 Form20->Button1Click();
                 Type(Form20->StringGrid1, kSystem);
             },
-            [](int i) { return Entry{Form20->StringGrid1, 2, 1 + i, nullptr}; },
+            [](int i) {
+                return Entry{Form20->StringGrid1, 2, 1 + i, nullptr};
+            },
             [] { Form20->Button2Click(); }, kWrongData};
 }
 
@@ -101,7 +104,9 @@ Case DirectRightHandSide() {
                 Form20->Button2Click();
                 Type(Form20->StringGrid4, {{"1"}, {"2"}});
             },
-            [](int i) { return Entry{Form20->StringGrid4, 1 + i, 1, nullptr}; },
+            [](int i) {
+                return Entry{Form20->StringGrid4, 1 + i, 1, nullptr};
+            },
             [] { Form20->Button3Click(); }, kWrongData};
 }
 
@@ -126,24 +131,24 @@ Case Jacobi(bool vector) {
 
 Case Power(TForm22::Panel panel, bool vector) {
     const bool basic = panel == TForm22::Basic;
-    return {[basic] {
-                Form22->show();
-                QLineEdit* dimension = basic ? Form22->Edit1 : Form22->Edit7;
-                dimension->setText(QStringLiteral("2"));
-                (basic ? Form22->Button1 : Form22->Button6)->click();
-                Type(basic ? Form22->StringGrid1 : Form22->StringGrid4, kSystem);
-                Type(basic ? Form22->StringGrid2 : Form22->StringGrid5, {{"1"}, {"1"}});
-                if (!basic)
-                    Form22->Edit6->setText(QStringLiteral("1"));
-                (basic ? Form22->Edit3 : Form22->Edit4)->setText(QStringLiteral("2"));
-            },
-            [basic, vector](int i) {
-                if (vector)
-                    return Entry{basic ? Form22->StringGrid2 : Form22->StringGrid5, 2 - i, 1,
-                                 nullptr};
-                return Entry{basic ? Form22->StringGrid1 : Form22->StringGrid4, 1, 2 - i, nullptr};
-            },
-            [basic] { (basic ? Form22->Button2 : Form22->Button3)->click(); }, kWrongData};
+    return {
+        [basic] {
+            Form22->show();
+            QLineEdit* dimension = basic ? Form22->Edit1 : Form22->Edit7;
+            dimension->setText(QStringLiteral("2"));
+            (basic ? Form22->Button1 : Form22->Button6)->click();
+            Type(basic ? Form22->StringGrid1 : Form22->StringGrid4, kSystem);
+            Type(basic ? Form22->StringGrid2 : Form22->StringGrid5, {{"1"}, {"1"}});
+            if (!basic)
+                Form22->Edit6->setText(QStringLiteral("1"));
+            (basic ? Form22->Edit3 : Form22->Edit4)->setText(QStringLiteral("2"));
+        },
+        [basic, vector](int i) {
+            if (vector)
+                return Entry{basic ? Form22->StringGrid2 : Form22->StringGrid5, 2 - i, 1, nullptr};
+            return Entry{basic ? Form22->StringGrid1 : Form22->StringGrid4, 1, 2 - i, nullptr};
+        },
+        [basic] { (basic ? Form22->Button2 : Form22->Button3)->click(); }, kWrongData};
 }
 
 Case InversePower() {
@@ -154,7 +159,9 @@ Case InversePower() {
                 Type(Form23->StringGrid1, kSystem);
                 Form23->Edit2->setText(QStringLiteral("2"));
             },
-            [](int i) { return Entry{Form23->StringGrid1, 2, 2 - i, nullptr}; },
+            [](int i) {
+                return Entry{Form23->StringGrid1, 2, 2 - i, nullptr};
+            },
             [] { Form23->Button2->click(); }, QStringLiteral("Μη αποδεκτοί χαρακτήρες.")};
 }
 

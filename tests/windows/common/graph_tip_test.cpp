@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tip of a graph's point under a real window system: the X pointer moved onto a point shows
 // the point's coordinates and keeps them while it rests there.
+#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,11 +15,14 @@
 #include <functional>
 #include <memory>
 
+#include "app/app_style.h"
 #include "app/window_set.h"
 #include "common/graph_window.h"
 #include "fitting/fitting_windows.h"
 #include "fitting/least_squares_graph_window.h"
 #include "fitting/least_squares_window.h"
+#include "fitting/piecewise_linear_graph_window.h"
+#include "fitting/piecewise_linear_window.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -69,7 +73,26 @@ Hovered LeastSquaresGraph() {
     TForm34* graph = OpenNewGraph<TForm34>(Form16, Form16->N2);
     if (graph == nullptr)
         return {};
+    // "Εμφάνιση σημείων...": the points join the line.
+    graph->findChild<QAction*>(QStringLiteral("N3"))->trigger();
     return {graph, graph->MarkSeries(), QPointF(1, 3)};
+}
+
+// Piecewise linear interpolation: the joining line runs through every point.
+Hovered PiecewiseLinearGraph() {
+    Form29->show();
+    Form29->Edit25->setText(QStringLiteral("3"));
+    Form29->BitBtn1->click();
+    const QStringList xs{"1", "2", "3"}, ys{"0", "5", "1"};
+    for (int i = 0; i < 3; ++i) {
+        Form29->PointX(i)->setText(xs[i]);
+        Form29->PointY(i)->setText(ys[i]);
+    }
+    Form29->Button1->click();
+    TForm38* graph = OpenNewGraph<TForm38>(Form29, Form29->N12);
+    if (graph == nullptr)
+        return {};
+    return {graph, graph->MarkSeries(), QPointF(2, 5)};
 }
 
 Hovered Make(const QString& name) {
@@ -77,6 +100,8 @@ Hovered Make(const QString& name) {
         return MarksOfTheBase();
     if (name == QLatin1String("further points"))
         return FurtherPointSeries();
+    if (name == QLatin1String("piecewise linear"))
+        return PiecewiseLinearGraph();
     return LeastSquaresGraph();
 }
 
@@ -100,6 +125,8 @@ class GraphTipTest : public QObject {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server: the test runs under xvfb-run with QT_QPA_PLATFORM=xcb");
         recorder_ = std::make_unique<MessageRecorder>();
+        // The program's own style and palette, as a student sees the graphs.
+        ApplyApplicationStyle();
         EnsureWindowSet();
     }
     void cleanupTestCase() {
@@ -110,9 +137,14 @@ class GraphTipTest : public QObject {
     void tipShowsThePointUnderTheRealPointer_data() {
         QTest::addColumn<QString>("graph");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("base marks") << "base marks" << "x: -2\ny: 0,25";
-        QTest::newRow("further points") << "further points" << "x: 3\ny: 1,5";
-        QTest::newRow("least squares") << "least squares" << "x: 1\ny: 3";
+        QTest::newRow("base marks") << "base marks"
+                                    << "x: -2\ny: 0,25";
+        QTest::newRow("further points") << "further points"
+                                        << "x: 3\ny: 1,5";
+        QTest::newRow("least squares") << "least squares"
+                                       << "x: 1\ny: 3";
+        QTest::newRow("piecewise linear") << "piecewise linear"
+                                          << "x: 2\ny: 5";
     }
 
     void tipShowsThePointUnderTheRealPointer() {
@@ -143,7 +175,7 @@ class GraphTipTest : public QObject {
         QCOMPARE(QToolTip::text(), tip);
         // Longer than a tip takes to fade once its reason is gone: it stays while the pointer
         // rests on the point.
-        QTest::qWait(800);
+        QTest::qWait(1500);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), tip);
 
