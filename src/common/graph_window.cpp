@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QHelpEvent>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -463,8 +463,8 @@ std::optional<QPointF> GraphWindow::PointAt(const QPoint& viewportPosition) cons
         const QList<QPointF> values = points->points();
         for (const QPointF& value : values) {
             const QPointF drawn = chart_->mapToPosition(value, points);
-            const qreal distance = std::max(std::abs(drawn.x() - onChart.x()),
-                                            std::abs(drawn.y() - onChart.y()));
+            const qreal distance =
+                std::max(std::abs(drawn.x() - onChart.x()), std::abs(drawn.y() - onChart.y()));
             if (distance <= reach && (!nearest || distance < best)) {
                 nearest = value;
                 best = distance;

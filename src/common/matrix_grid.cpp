@@ -326,7 +326,8 @@ void MatrixGrid::MarkCells(const std::vector<std::pair<int, int>>& cells) {
 }
 
 bool MatrixGrid::IsMarked(int row, int column) const {
-    return row >= 1 && column >= 1 && Model()->IsMarked(row - 1 + headerSpan_, column - 1 + headerSpan_);
+    return row >= 1 && column >= 1 &&
+           Model()->IsMarked(row - 1 + headerSpan_, column - 1 + headerSpan_);
 }
 
 QString MatrixGrid::SelectedBlockText() const {

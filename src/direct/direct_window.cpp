@@ -22,9 +22,9 @@
 #include <string>
 
 #include "common/controls.h"
-#include "common/entry_marks.h"
 #include "common/engine/errors.h"
 #include "common/engine/number_text.h"
+#include "common/entry_marks.h"
 #include "common/handler_guard.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"

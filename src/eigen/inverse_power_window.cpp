@@ -102,8 +102,7 @@ void TForm23::BuildControls() {
     Label2 = MakeLabel(GroupBox4, "Label2", QStringLiteral("Ιδιοτιμή"),
                        QRect(12, resultTop + 2, 80, 22));
     MakeCaptionBold(Label2);
-    Edit4 =
-        MakeFlatField(GroupBox4, "Edit4", QRect(96, resultTop, kOutputWidth - 106, 24), true);
+    Edit4 = MakeFlatField(GroupBox4, "Edit4", QRect(96, resultTop, kOutputWidth - 106, 24), true);
     // The reciprocal μ is kept for the method; the student reads λ.
     Edit3 = MakeEdit(GroupBox4, "Edit3", QRect(0, 0, 10, 10), true);
     Edit3->hide();
