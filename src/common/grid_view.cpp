@@ -457,6 +457,9 @@ QSize GridView::sizeHint() const {
 }
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Widths set just before count for the scroll range only once the view is laid out: lay it
+    // out now, so that a program's scroll right after filling a table goes where it should.
+    executeDelayedItemsLayout();
     QTableView::scrollTo(index, hint);
     if (!index.isValid() || model_->IsFixed(index.row(), index.column()))
         return;

@@ -35,7 +35,9 @@ namespace {
 // both reads across).
 constexpr int kMargin = 8;
 constexpr int kPanelWidth = 658;
-constexpr int kInputWidth = 370;
+// The output part is wide enough for an eigenvector of small components in exponent form (21
+// characters) beside its caption and a scroll bar, as large matrices give them.
+constexpr int kInputWidth = 354;
 constexpr int kOutputLeft = 8 + kInputWidth + 8;
 constexpr int kOutputWidth = kPanelWidth - kOutputLeft - 8;
 constexpr int kTopGroupHeight = 108;
@@ -217,31 +219,33 @@ void TForm22::BuildPanel(Panel panel) {
     for (QGroupBox* part : {input, output})
         MakePlain(part);
 
+    // A dimension has four digits at most; the settings take the rest of the row, so that the
+    // shift field beside its label holds a λ of fifteen digits.
     QGroupBox* dimensionGroup =
         MakeGroup(input, n.dimensionGroup, QStringLiteral("  Διάσταση πίνακα  "),
-                  QRect(10, 24, 140, kTopGroupHeight));
-    c.dimension = MakeFlatField(dimensionGroup, n.dimension, QRect(12, 34, 116, 22));
+                  QRect(10, 24, 124, kTopGroupHeight));
+    c.dimension = MakeFlatField(dimensionGroup, n.dimension, QRect(12, 34, 100, 22));
     c.accept =
-        MakeButton(dimensionGroup, n.accept, QStringLiteral("Εντάξει"), QRect(12, 66, 116, 28));
+        MakeButton(dimensionGroup, n.accept, QStringLiteral("Εντάξει"), QRect(12, 66, 100, 28));
 
     QGroupBox* settings = MakeGroup(input, n.settings, QStringLiteral("  Ρυθμίσεις  "),
-                                    QRect(158, 24, kInputWidth - 168, kTopGroupHeight));
-    const int fieldLeft = 98;
+                                    QRect(140, 24, kInputWidth - 148, kTopGroupHeight));
+    const int fieldLeft = 90;
     const int fieldWidth = settings->width() - fieldLeft - 10;
     if (panel == Basic) {
         MakeLabel(settings, n.iterationsLabel, QStringLiteral("Επαναλήψεις"),
-                  QRect(10, 36, 86, 20));
+                  QRect(10, 36, 78, 20));
         c.iterations = MakeFlatField(settings, n.iterations, QRect(fieldLeft, 35, fieldWidth, 22));
         c.stepBox = MakeCheckBox(settings, n.stepBox, QStringLiteral("Βηματική Εκτέλεση"),
                                  QRect(10, 70, settings->width() - 20, 22));
     } else {
-        MakeLabel(settings, "Label6", QStringLiteral("Ιδιοτιμή"), QRect(10, 25, 86, 20));
+        MakeLabel(settings, "Label6", QStringLiteral("Ιδιοτιμή"), QRect(10, 25, 78, 20));
         Edit6 = MakeFlatField(settings, "Edit6", QRect(fieldLeft, 24, fieldWidth, 22));
         // The shift is mostly λ copied whole from the basic panel: fifteen digits with sign and
-        // comma must show in the field's place, so its font is made to fit them.
+        // comma must show, and where the field is still too narrow its font is made to fit.
         FitFontToText(Edit6, QStringLiteral("-4,73213134513754"));
         MakeLabel(settings, n.iterationsLabel, QStringLiteral("Επαναλήψεις"),
-                  QRect(10, 53, 86, 20));
+                  QRect(10, 53, 78, 20));
         c.iterations = MakeFlatField(settings, n.iterations, QRect(fieldLeft, 52, fieldWidth, 22));
         c.stepBox = MakeCheckBox(settings, n.stepBox, QStringLiteral("Βηματική Εκτέλεση"),
                                  QRect(10, 80, settings->width() - 20, 22));

@@ -114,7 +114,9 @@ class MethodWindowTest : public QObject {
         QFont bold = QApplication::font();
         bold.setBold(true);
         QVERIFY(width > 0);
-        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 60,
+        // Beside the title, a title bar draws the window's icon and its buttons: Qt's own
+        // allowance (fifty pixels) left "L (2 , 1)" cut under the program's window manager.
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 90,
                  qPrintable(QString::number(width)));
     }
 };

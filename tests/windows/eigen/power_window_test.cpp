@@ -243,6 +243,30 @@ class PowerWindowTest : public QObject {
             QVERIFY2(metrics.horizontalAdvance(text) + 6 <= vector->columnWidth(1),
                      qPrintable(text));
         }
+        // And the column is in view beside the numbering, the vertical scroll bar taken: the
+        // longest form a component can take (sign, fifteen digits, exponent) still fits.
+        Form22->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form22));
+        vector->SetText(1, 1, QStringLiteral("-1,23456789012345E-12"));
+        QVERIFY(vector->verticalScrollBar()->isVisible());
+        QVERIFY2(vector->columnWidth(0) + vector->columnWidth(1) <= vector->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(vector->columnWidth(0))
+                                .arg(vector->columnWidth(1))
+                                .arg(vector->viewport()->width())));
+    }
+
+    // No caption is cut: labels as wide as their texts, groups wider than their titles.
+    void captionsShowWhole() {
+        for (const QLabel* label : Form22->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->isVisibleTo(Form22))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                             label->contentsRect().width(),
+                         qPrintable(label->objectName()));
+        for (const QGroupBox* group : Form22->findChildren<QGroupBox*>())
+            QVERIFY2(group->fontMetrics().horizontalAdvance(group->title().trimmed()) + 16 <=
+                         group->width(),
+                     qPrintable(group->objectName()));
     }
 
     // The two eigenvalue windows look alike: fields without a frame, captions of a result in
