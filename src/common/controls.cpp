@@ -3,6 +3,7 @@
 #include "common/controls.h"
 
 #include <QApplication>
+#include <QStyle>
 
 namespace nm {
 namespace {
@@ -60,6 +61,56 @@ void MarkAsResultField(QLineEdit* field) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window).lighter(104));
     field->setPalette(palette);
+}
+
+QLineEdit* MakeFlatField(QWidget* parent, const char* name, const QRect& geometry, bool readOnly) {
+    QLineEdit* field = MakeEdit(parent, name, geometry, readOnly);
+    field->setFrame(false);
+    return field;
+}
+
+void MakeCaptionBold(QWidget* caption) {
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+}
+
+void MakePlain(QWidget* part) {
+    QFont plain = part->font();
+    plain.setBold(false);
+    part->setFont(plain);
+}
+
+namespace {
+
+// The room a line edit gives its text: its contents less the text margins and the two pixels
+// the style keeps on either side of the text.
+int TextRoom(const QLineEdit* field) {
+    const QMargins margins = field->textMargins();
+    return field->contentsRect().width() - margins.left() - margins.right() - 4 -
+           (field->hasFrame()
+                ? 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field)
+                : 0);
+}
+
+} // namespace
+
+void FitFontToText(QLineEdit* field, const QString& sample) {
+    QFont font = field->font();
+    const bool points = font.pointSizeF() > 0;
+    for (int step = 0; step < 6; ++step) {
+        if (QFontMetrics(font).horizontalAdvance(sample) <= TextRoom(field))
+            break;
+        if (points)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    field->setFont(font);
+}
+
+bool ShowsWholeText(const QLineEdit* field) {
+    return field->fontMetrics().horizontalAdvance(field->text()) <= TextRoom(field);
 }
 
 QFont GridFont() {

@@ -33,6 +33,22 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text,
                         const QRect& geometry);
 QFrame* MakeBevel(QWidget* parent, const char* name, const QRect& geometry);
 
+// The look the panels of numbers share (the eigenvalue windows among them): fields without a
+// frame, as in a sheet of figures, and the captions of a grid, a result or a run in bold; what
+// else a panel holds keeps the program's plain font.
+QLineEdit* MakeFlatField(QWidget* parent, const char* name, const QRect& geometry,
+                         bool readOnly = false);
+void MakeCaptionBold(QWidget* caption);
+// The plain weight for a part of a bold group (a panel's title is bold, what it holds is not).
+// The application's own font would not do: a font that sets nothing is inherited, bold and all.
+void MakePlain(QWidget* part);
+
+// Makes the field's font smaller, a point at a time, until the sample (the longest text the
+// field is meant to show) fits whole inside it; the field keeps its place and size.
+void FitFontToText(QLineEdit* field, const QString& sample);
+// Whether the field shows its whole text, without scrolling it.
+bool ShowsWholeText(const QLineEdit* field);
+
 // The application's font a point smaller: windows with many number fields or grid cells use it so
 // that rows of fifteen-digit values fit side by side.
 QFont GridFont();

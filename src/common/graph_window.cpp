@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -172,10 +173,15 @@ void GraphWindow::EnsureChart() {
     view_->setObjectName(QStringLiteral("ChartView1"));
     view_->setRenderHint(QPainter::Antialiasing, true);
     view_->setMinimumSize(200, 150);
+    // The points' hover signals come from the pointer's moves over the viewport, with no button
+    // held: the viewport follows the pointer from the start, whatever the scene holds.
+    view_->setMouseTracking(true);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->setAttribute(Qt::WA_Hover);
+    view_->viewport()->installEventFilter(this);
     setCentralWidget(view_);
 
-    connect(marks_, &QScatterSeries::hovered, this,
-            [this](const QPointF& point, bool state) { ShowTip(point, state); });
+    ShowTipsOf(marks_);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { RelayoutLabels(); });
     connect(axisX_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
     connect(axisY_, &QValueAxis::rangeChanged, this, [this] { RelayoutLabels(); });
@@ -276,6 +282,7 @@ QScatterSeries* GraphWindow::AddPointSeries(const char* objectName, const QColor
     chart_->addSeries(series);
     series->attachAxis(axisX_);
     series->attachAxis(axisY_);
+    ShowTipsOf(series);
     return series;
 }
 
@@ -429,11 +436,57 @@ QStringList GraphWindow::VisibleLabels() const {
     return texts;
 }
 
+void GraphWindow::ShowTipsOf(QScatterSeries* series) {
+    connect(series, &QScatterSeries::hovered, this,
+            [this](const QPointF& point, bool state) { ShowTip(point, state); });
+}
+
 void GraphWindow::ShowTip(const QPointF& point, bool state) {
     if (state)
-        QToolTip::showText(QCursor::pos(), TipText(point), view_);
+        QToolTip::showText(QCursor::pos(), TipText(point), view_->viewport());
     else
         QToolTip::hideText();
+}
+
+std::optional<QPointF> GraphWindow::PointAt(const QPoint& viewportPosition) const {
+    if (!chart_)
+        return std::nullopt;
+    const QPointF onChart = chart_->mapFromScene(view_->mapToScene(viewportPosition));
+    std::optional<QPointF> nearest;
+    qreal best = 0;
+    for (QAbstractSeries* series : chart_->series()) {
+        auto* points = qobject_cast<QScatterSeries*>(series);
+        if (points == nullptr || !points->isVisible())
+            continue;
+        // Within the marker, with a pixel to spare at its edge.
+        const qreal reach = points->markerSize() / 2 + 1;
+        const QList<QPointF> values = points->points();
+        for (const QPointF& value : values) {
+            const QPointF drawn = chart_->mapToPosition(value, points);
+            const qreal distance =
+                std::max(std::abs(drawn.x() - onChart.x()), std::abs(drawn.y() - onChart.y()));
+            if (distance <= reach && (!nearest || distance < best)) {
+                nearest = value;
+                best = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
+    // When the pointer rests, the application asks the viewport for its tooltip. The scene has
+    // none of its own, and would answer by hiding the point's tip that the hover has just
+    // shown: under a window system, where the pointer rests between moves, the tip vanished as
+    // soon as it came. The point under the pointer answers instead.
+    if (view_ != nullptr && watched == view_->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const std::optional<QPointF> point = PointAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), TipText(*point), view_->viewport());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void GraphWindow::RelayoutLabels() {

@@ -13,6 +13,7 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/engine/curve_sampling.h"
@@ -144,6 +145,7 @@ class GraphWindow : public QMainWindow {
     virtual void FormClose();
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Hand the settings kept in the window to the chart, once it exists.
@@ -153,7 +155,11 @@ class GraphWindow : public QMainWindow {
     // in place of the one the line series still holds.
     void Rescale(const QList<QPointF>* pendingCurve = nullptr);
     void RelayoutLabels();
+    // Every point series of the graph shows the tip of the point under the pointer.
+    void ShowTipsOf(QScatterSeries* series);
     void ShowTip(const QPointF& point, bool state);
+    // The point of a point series drawn under a place of the viewport, if any.
+    std::optional<QPointF> PointAt(const QPoint& viewportPosition) const;
     static int CurveColumns();
     // Hands a sampled curve to the line series, the axes fitted to it first.
     void HandOverCurve(const std::vector<CurvePoint>& points, std::int64_t samples,

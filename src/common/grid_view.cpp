@@ -20,9 +20,6 @@ namespace {
 
 constexpr Qt::Alignment kDataAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
-// The pale red of a cell whose text failed its check.
-const QColor kMarkColour(255, 205, 205);
-
 const QString& EmptyText() {
     static const QString empty;
     return empty;
@@ -68,6 +65,10 @@ class GridDelegate : public QStyledItemDelegate {
 
 } // namespace
 
+QColor RefusedEntryColour() {
+    return QColor(255, 205, 205);
+}
+
 QFont FixedCellFont(const QFont& base) {
     QFont bold = base;
     bold.setBold(true);
@@ -78,7 +79,12 @@ QFont FixedCellFont(const QFont& base) {
 
 TextGridModel::TextGridModel(QObject* parent) : QAbstractTableModel(parent) {
     const auto changed = [this] { Q_EMIT Changed(); };
-    connect(this, &QAbstractItemModel::dataChanged, this, changed);
+    // A mark changes only the background: the texts, and what was computed from them, stay.
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    Q_EMIT Changed();
+            });
     connect(this, &QAbstractItemModel::modelReset, this, changed);
     connect(this, &QAbstractItemModel::rowsInserted, this, changed);
     connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
@@ -106,7 +112,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
             IsFixed(index.row(), index.column()) ? Qt::Alignment(Qt::AlignCenter) : kDataAlignment);
     case Qt::BackgroundRole:
         if (IsMarked(index.row(), index.column()))
-            return QBrush(kMarkColour);
+            return QBrush(RefusedEntryColour());
         return {};
     default:
         return {};
@@ -220,24 +226,40 @@ void TextGridModel::SetMarked(int row, int column, bool marked) {
     if (!Inside(row, column) || IsMarked(row, column) == marked)
         return;
     if (marked)
-        marked_.emplace_back(row, column);
+        marked_.emplace(row, column);
     else
-        std::erase(marked_, std::pair{row, column});
+        marked_.erase(std::pair{row, column});
     const QModelIndex changed = index(row, column);
     Q_EMIT dataChanged(changed, changed, {Qt::BackgroundRole});
 }
 
 bool TextGridModel::IsMarked(int row, int column) const {
-    return std::find(marked_.begin(), marked_.end(), std::pair{row, column}) != marked_.end();
+    return !marked_.empty() && marked_.count(std::pair{row, column}) != 0;
+}
+
+void TextGridModel::SetMarks(const std::vector<std::pair<int, int>>& cells) {
+    std::set<std::pair<int, int>> marks;
+    for (const auto& cell : cells)
+        if (Inside(cell.first, cell.second))
+            marks.insert(cell);
+    if (marks == marked_)
+        return;
+    // One repaint over the rows and columns the old and the new marks span.
+    int top = rows_, left = columns_, bottom = -1, right = -1;
+    for (const auto* set : {&marked_, &marks})
+        for (const auto& [row, column] : *set) {
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+            left = std::min(left, column);
+            right = std::max(right, column);
+        }
+    marked_ = std::move(marks);
+    if (top <= bottom && left <= right)
+        Q_EMIT dataChanged(index(top, left), index(bottom, right), {Qt::BackgroundRole});
 }
 
 void TextGridModel::ClearMarks() {
-    const auto cells = std::move(marked_);
-    marked_.clear();
-    for (const auto& [row, column] : cells) {
-        const QModelIndex changed = index(row, column);
-        Q_EMIT dataChanged(changed, changed, {Qt::BackgroundRole});
-    }
+    SetMarks({});
 }
 
 // --- The fixed bands -----------------------------------------------------------------------
@@ -435,6 +457,9 @@ QSize GridView::sizeHint() const {
 }
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Widths set just before count for the scroll range only once the view is laid out: lay it
+    // out now, so that a program's scroll right after filling a table goes where it should.
+    executeDelayedItemsLayout();
     QTableView::scrollTo(index, hint);
     if (!index.isValid() || model_->IsFixed(index.row(), index.column()))
         return;

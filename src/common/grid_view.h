@@ -8,6 +8,8 @@
 #include <QTableView>
 
 #include <array>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace nm {
@@ -52,8 +54,13 @@ class TextGridModel : public QAbstractTableModel {
     void NotifyChanged(int top, int left, int bottom, int right);
 
     // Marked cells are drawn in the colour of an entry error, so a student sees which to fix.
+    // A mark is no change of the texts: it does not emit Changed.
     void SetMarked(int row, int column, bool marked);
     bool IsMarked(int row, int column) const;
+    bool HasMarks() const { return !marked_.empty(); }
+    // Marks exactly these cells, the others unmarked, with one repaint: a refused matrix of 10⁶
+    // empty cells is marked as quickly as one cell.
+    void SetMarks(const std::vector<std::pair<int, int>>& cells);
     void ClearMarks();
 
   Q_SIGNALS:
@@ -79,7 +86,7 @@ class TextGridModel : public QAbstractTableModel {
     bool editable_ = false;
     QColor fixedBackground_;
     std::vector<QString> cells_;
-    std::vector<std::pair<int, int>> marked_;
+    std::set<std::pair<int, int>> marked_;
 };
 
 class FrozenBand;
@@ -145,6 +152,9 @@ class GridView : public QTableView {
     mutable std::array<int, 128> fixedAdvance_{};
     mutable bool advancesKnown_ = false;
 };
+
+// The pale red of a cell or field whose text failed its check.
+QColor RefusedEntryColour();
 
 // The font fixed cells are drawn in.
 QFont FixedCellFont(const QFont& base);

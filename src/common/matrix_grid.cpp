@@ -177,8 +177,10 @@ void MatrixGrid::SetText(int row, int column, const QString& text) {
     if (row < 1 - headerSpan_ || column < 1 - headerSpan_)
         return;
     MarkWritten(row, column, true);
-    if (Model()->SetText(row - 1 + headerSpan_, column - 1 + headerSpan_, text))
+    if (Model()->SetText(row - 1 + headerSpan_, column - 1 + headerSpan_, text)) {
+        Model()->SetMarked(row - 1 + headerSpan_, column - 1 + headerSpan_, false);
         FitColumn(column - 1 + headerSpan_);
+    }
 }
 
 std::vector<std::vector<std::string>> MatrixGrid::Texts() const {
@@ -224,6 +226,9 @@ void MatrixGrid::SetTexts(const std::vector<std::vector<std::string>>& rows) {
             }
             changed[index] = true;
             any = true;
+            // A cell the program wrote anew is no longer the text that was refused.
+            if (Model()->HasMarks())
+                Model()->SetMarked(r + headerSpan_, c + headerSpan_, false);
         }
     }
     if (any)
@@ -312,10 +317,17 @@ void MatrixGrid::SetEditable(bool editable) {
 }
 
 void MatrixGrid::MarkCells(const std::vector<std::pair<int, int>>& cells) {
-    Model()->ClearMarks();
+    std::vector<std::pair<int, int>> marks;
+    marks.reserve(cells.size());
     for (const auto& [row, column] : cells)
         if (row >= 1 && column >= 1 && row <= DataRows() && column <= DataColumns())
-            Model()->SetMarked(row - 1 + headerSpan_, column - 1 + headerSpan_, true);
+            marks.emplace_back(row - 1 + headerSpan_, column - 1 + headerSpan_);
+    Model()->SetMarks(marks);
+}
+
+bool MatrixGrid::IsMarked(int row, int column) const {
+    return row >= 1 && column >= 1 &&
+           Model()->IsMarked(row - 1 + headerSpan_, column - 1 + headerSpan_);
 }
 
 QString MatrixGrid::SelectedBlockText() const {

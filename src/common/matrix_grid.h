@@ -77,6 +77,7 @@ class MatrixGrid : public GridView {
     // Marks the data cells whose texts failed a check (1-based), so the student sees which to
     // fix; the marks go when the cell is next edited or the grid gets new texts.
     void MarkCells(const std::vector<std::pair<int, int>>& cells);
+    bool IsMarked(int row, int column) const;
 
   Q_SIGNALS:
     // A data cell became the current one (mouse, keyboard or the program); 1-based.

@@ -3,7 +3,10 @@
 #include "common/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace nm {
 namespace {
@@ -45,7 +48,29 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The box sizes itself to its text and buttons; a short text ("0,5") under a title such as
+// "L (2 , 1)" would leave the title bar too narrow for the title beside its buttons. An empty
+// row as wide as the title needs keeps the box that wide.
+void WidenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(MessageTitleWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
+
+int MessageTitleWidth(const QString& title) {
+    // The title bar's font is the window manager's; the program's own font, bold as most title
+    // bars draw it, is a close measure. Beside the title: the window icon and the close button
+    // at either end, and the margins of a title bar.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    constexpr int kTitleBarButtons = 96;
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
+}
 
 QString ApplicationTitle() {
     return QStringLiteral("Αριθμητικές μέθοδοι");
@@ -74,6 +99,7 @@ void ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
     }
     QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    WidenForTitle(box);
     box.exec();
 }
 

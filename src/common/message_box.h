@@ -17,6 +17,9 @@ using MessageHandler =
 // The application's name, the title of the standard error report.
 QString ApplicationTitle();
 
+// The width a message box keeps at least, so that its title bar shows the whole title.
+int MessageTitleWidth(const QString& title);
+
 // Shows a task-modal box with one OK button, or hands it to the replacing handler.
 void ShowMessage(const QString& text, const QString& title, MessageIcon icon);
 // The box an engine decided.

@@ -24,6 +24,7 @@
 #include "common/controls.h"
 #include "common/engine/errors.h"
 #include "common/engine/number_text.h"
+#include "common/entry_marks.h"
 #include "common/handler_guard.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
@@ -614,7 +615,8 @@ void TForm20::Button2Click() {
     savedFactors_ = FractionState{};
 
     DirectGrids g = ReadGrids();
-    if (!MatrixComplete(g.a, StringGrid1->WrittenCells())) {
+    // The entry check of MatrixComplete, cell by cell: the refused cells are marked.
+    if (MarkRefusedCells(StringGrid1, MatrixEntryAccepted)) {
         ShowMessage(kWrongData);
         DisableRunButton();
         return;
@@ -685,6 +687,8 @@ void TForm20::Button3Click() {
         ShowMessage(*refusal);
         return;
     }
+    // The right-hand side's entries the solution refuses are marked (its message follows).
+    MarkRefusedCells(StringGrid4, MatrixEntryAccepted);
     DirectGrids g = ReadGrids();
     savedFactors_.shown = fractionsShown;
     const DirectMethod method =

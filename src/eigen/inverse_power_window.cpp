@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "common/controls.h"
+#include "common/entry_marks.h"
 #include "common/handler_guard.h"
 #include "common/long_run.h"
 #include "common/matrix_grid.h"
@@ -59,11 +60,6 @@ QSize ClientSize() {
     return QSize(kClientWidth, kGridTop + GridHeight() + 12 + 2 * kMargin);
 }
 
-QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 TForm23::TForm23()
@@ -82,18 +78,18 @@ void TForm23::BuildControls() {
                           QRect(kMargin, kMargin, kInputWidth, height));
     GroupBox1 = MakeGroup(GroupBox3, "GroupBox1", QStringLiteral("  Διάσταση πίνακα  "),
                           QRect(10, kSettingsTop, 200, kSettingsHeight));
-    Edit1 = MakeEdit(GroupBox1, "Edit1", QRect(14, 40, 64, 24));
+    Edit1 = MakeFlatField(GroupBox1, "Edit1", QRect(14, 40, 64, 24));
     Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("Εντάξει"), QRect(88, 38, 98, 28));
 
     GroupBox2 = MakeGroup(GroupBox3, "GroupBox2", QStringLiteral("  Ρυθμίσεις  "),
                           QRect(220, kSettingsTop, kInputWidth - 230, kSettingsHeight));
     Label1 = MakeLabel(GroupBox2, "Label1", QStringLiteral("Επαναλήψεις"), QRect(14, 28, 110, 22));
-    Edit2 = MakeEdit(GroupBox2, "Edit2", QRect(128, 27, 90, 24));
+    Edit2 = MakeFlatField(GroupBox2, "Edit2", QRect(128, 27, 90, 24));
     CheckBox1 = MakeCheckBox(GroupBox2, "CheckBox1", QStringLiteral("Βηματική Εκτέλεση"),
                              QRect(14, 58, 260, 22));
 
     Label3 = MakeLabel(GroupBox3, "Label3", QString(), QRect(12, kCaptionTop, 400, 22));
-    Label3->setFont(Bold(Label3->font()));
+    MakeCaptionBold(Label3);
     StringGrid1 = MakeMatrixGrid(
         GroupBox3, "StringGrid1", QStringLiteral("A"),
         QRect(10, kGridTop, kInputWidth - 20, std::min(gridHeight, height - kGridTop - 8)));
@@ -105,15 +101,14 @@ void TForm23::BuildControls() {
     const int resultTop = kTitleRoom + gridHeight + 12;
     Label2 = MakeLabel(GroupBox4, "Label2", QStringLiteral("Ιδιοτιμή"),
                        QRect(12, resultTop + 2, 80, 22));
-    Label2->setFont(Bold(Label2->font()));
-    Edit4 = MakeEdit(GroupBox4, "Edit4", QRect(96, resultTop, kOutputWidth - 106, 24), true);
-    MarkAsResultField(Edit4);
+    MakeCaptionBold(Label2);
+    Edit4 = MakeFlatField(GroupBox4, "Edit4", QRect(96, resultTop, kOutputWidth - 106, 24), true);
     // The reciprocal μ is kept for the method; the student reads λ.
     Edit3 = MakeEdit(GroupBox4, "Edit3", QRect(0, 0, 10, 10), true);
     Edit3->hide();
     Button2 = MakeButton(GroupBox4, "Button2", QString::fromUtf8(kPowerRunCaption),
                          QRect(10, resultTop + 36, kOutputWidth - 20, 34));
-    Button2->setFont(Bold(Button2->font()));
+    MakeCaptionBold(Button2);
 
     ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ConnectGuarded(Edit1, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
@@ -243,6 +238,13 @@ void TForm23::Button2Click() {
         }
     }
     WritePanel(panel);
+    // A refused run marks the matrix cells the check refuses; a run that went on has none.
+    if (message)
+        MarkRefusedCells(StringGrid1, [](const std::string& text, bool) {
+            return PowerMatrixEntryAccepted(text);
+        });
+    else
+        ClearRefusedCells(StringGrid1);
     if (message)
         ShowMessage(*message);
 }

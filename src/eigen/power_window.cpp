@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "common/controls.h"
+#include "common/entry_marks.h"
 #include "common/handler_guard.h"
 #include "common/long_run.h"
 #include "common/matrix_grid.h"
@@ -34,7 +35,9 @@ namespace {
 // both reads across).
 constexpr int kMargin = 8;
 constexpr int kPanelWidth = 658;
-constexpr int kInputWidth = 370;
+// The output part is wide enough for an eigenvector of small components in exponent form (21
+// characters) beside its caption and a scroll bar, as large matrices give them.
+constexpr int kInputWidth = 354;
 constexpr int kOutputLeft = 8 + kInputWidth + 8;
 constexpr int kOutputWidth = kPanelWidth - kOutputLeft - 8;
 constexpr int kTopGroupHeight = 108;
@@ -146,19 +149,6 @@ const PanelNames& NamesOf(TForm22::Panel panel) {
     return panel == TForm22::Basic ? basic : shifted;
 }
 
-QLineEdit* FlatField(QWidget* parent, const char* name, const QRect& geometry,
-                     bool readOnly = false) {
-    QLineEdit* field = MakeEdit(parent, name, geometry, readOnly);
-    field->setFrame(false);
-    return field;
-}
-
-void SetBold(QWidget* widget) {
-    QFont bold = widget->font();
-    bold.setBold(true);
-    widget->setFont(bold);
-}
-
 // A text the program writes into a field: the change is not the student's, so no change
 // handler runs, and a long number is read from its first digit.
 void WriteField(QLineEdit* field, const std::string& text) {
@@ -220,45 +210,50 @@ void TForm22::BuildPanel(Panel panel) {
     c.group = MakeGroup(
         Client(), n.group, n.title,
         QRect(kMargin + panel * (kPanelWidth + kMargin), kMargin, kPanelWidth, PanelHeight()));
-    SetBold(c.group);
+    MakeCaptionBold(c.group);
     QGroupBox* input = MakeGroup(c.group, n.input, QStringLiteral("  Είσοδος μεθόδου  "),
                                  QRect(8, 24, kInputWidth, partHeight));
     QGroupBox* output = MakeGroup(c.group, n.output, QStringLiteral("  Έξοδος μεθόδου  "),
                                   QRect(kOutputLeft, 24, kOutputWidth, partHeight));
     // The panel's title is bold; what it holds is not.
     for (QGroupBox* part : {input, output})
-        part->setFont(QApplication::font());
+        MakePlain(part);
 
+    // A dimension has four digits at most; the settings take the rest of the row, so that the
+    // shift field beside its label holds a λ of fifteen digits.
     QGroupBox* dimensionGroup =
         MakeGroup(input, n.dimensionGroup, QStringLiteral("  Διάσταση πίνακα  "),
-                  QRect(10, 24, 140, kTopGroupHeight));
-    c.dimension = FlatField(dimensionGroup, n.dimension, QRect(12, 34, 116, 22));
+                  QRect(10, 24, 124, kTopGroupHeight));
+    c.dimension = MakeFlatField(dimensionGroup, n.dimension, QRect(12, 34, 100, 22));
     c.accept =
-        MakeButton(dimensionGroup, n.accept, QStringLiteral("Εντάξει"), QRect(12, 66, 116, 28));
+        MakeButton(dimensionGroup, n.accept, QStringLiteral("Εντάξει"), QRect(12, 66, 100, 28));
 
     QGroupBox* settings = MakeGroup(input, n.settings, QStringLiteral("  Ρυθμίσεις  "),
-                                    QRect(158, 24, kInputWidth - 168, kTopGroupHeight));
-    const int fieldLeft = 98;
+                                    QRect(140, 24, kInputWidth - 148, kTopGroupHeight));
+    const int fieldLeft = 90;
     const int fieldWidth = settings->width() - fieldLeft - 10;
     if (panel == Basic) {
         MakeLabel(settings, n.iterationsLabel, QStringLiteral("Επαναλήψεις"),
-                  QRect(10, 36, 86, 20));
-        c.iterations = FlatField(settings, n.iterations, QRect(fieldLeft, 35, fieldWidth, 22));
+                  QRect(10, 36, 78, 20));
+        c.iterations = MakeFlatField(settings, n.iterations, QRect(fieldLeft, 35, fieldWidth, 22));
         c.stepBox = MakeCheckBox(settings, n.stepBox, QStringLiteral("Βηματική Εκτέλεση"),
                                  QRect(10, 70, settings->width() - 20, 22));
     } else {
-        MakeLabel(settings, "Label6", QStringLiteral("Ιδιοτιμή"), QRect(10, 25, 86, 20));
-        Edit6 = FlatField(settings, "Edit6", QRect(fieldLeft, 24, fieldWidth, 22));
+        MakeLabel(settings, "Label6", QStringLiteral("Ιδιοτιμή"), QRect(10, 25, 78, 20));
+        Edit6 = MakeFlatField(settings, "Edit6", QRect(fieldLeft, 24, fieldWidth, 22));
+        // The shift is mostly λ copied whole from the basic panel: fifteen digits with sign and
+        // comma must show, and where the field is still too narrow its font is made to fit.
+        FitFontToText(Edit6, QStringLiteral("-4,73213134513754"));
         MakeLabel(settings, n.iterationsLabel, QStringLiteral("Επαναλήψεις"),
-                  QRect(10, 53, 86, 20));
-        c.iterations = FlatField(settings, n.iterations, QRect(fieldLeft, 52, fieldWidth, 22));
+                  QRect(10, 53, 78, 20));
+        c.iterations = MakeFlatField(settings, n.iterations, QRect(fieldLeft, 52, fieldWidth, 22));
         c.stepBox = MakeCheckBox(settings, n.stepBox, QStringLiteral("Βηματική Εκτέλεση"),
                                  QRect(10, 80, settings->width() - 20, 22));
     }
 
     c.matrixCaption = MakeLabel(input, n.matrixCaption, QString(),
                                 QRect(12, kGridTop - 24, kInputWidth - 24, 20));
-    SetBold(c.matrixCaption);
+    MakeCaptionBold(c.matrixCaption);
     c.matrix = MakeMatrixGrid(input, n.matrix, kMatrixCaption,
                               QRect(10, kGridTop, kInputWidth - 20, gridHeight));
     // The copy buttons face each other across the two panels.
@@ -268,10 +263,10 @@ void TForm22::BuildPanel(Panel panel) {
 
     QLabel* estimateLabel = MakeLabel(output, n.estimateLabel, QStringLiteral("Ιδιοτιμή"),
                                       QRect(12, 30, kOutputWidth - 24, 20));
-    SetBold(estimateLabel);
-    c.estimate = FlatField(output, n.estimate, QRect(12, 52, kOutputWidth - 24, 22), true);
+    MakeCaptionBold(estimateLabel);
+    c.estimate = MakeFlatField(output, n.estimate, QRect(12, 52, kOutputWidth - 24, 22), true);
     c.run = MakeButton(output, n.run, QString(), QRect(12, 88, kOutputWidth - 24, 36));
-    SetBold(c.run);
+    MakeCaptionBold(c.run);
     c.vector = MakeMatrixGrid(output, n.vector, kVectorCaption,
                               QRect(6, kGridTop, kOutputWidth - 12, gridHeight));
 
@@ -570,8 +565,24 @@ void TForm22::RunPress(Panel panel) {
         }
         write();
     }
+    MarkRefusedEntries(panel, message.has_value());
     if (message)
         ShowMessage(*message);
+}
+
+void TForm22::MarkRefusedEntries(Panel panel, bool refused) {
+    const PanelControls& c = panels_[panel];
+    // A press that went on found every entry accepted; only a refusal needs the cells read.
+    const std::shared_ptr<const PreparedMatrix> a = Prepared(panel);
+    if (refused && !(a->filled && a->decimal))
+        MarkRefusedCells(
+            c.matrix, [](const std::string& text, bool) { return PowerMatrixEntryAccepted(text); });
+    else
+        ClearRefusedCells(c.matrix);
+    if (refused)
+        MarkRefusedCells(c.vector, PowerVectorEntryAccepted);
+    else
+        ClearRefusedCells(c.vector);
 }
 
 std::shared_ptr<const PreparedMatrix> TForm22::Prepared(Panel panel) {

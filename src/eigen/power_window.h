@@ -126,6 +126,9 @@ class TForm22 : public MethodWindow {
     void IterationsChange(Panel panel);
     void GridEdited(Panel panel);
     void RunPress(Panel panel);
+    // After a press: the entries of the panel's matrix and vector a refused run refuses are
+    // marked; a press that went on clears the marks.
+    void MarkRefusedEntries(Panel panel, bool refused);
 
     // The run control as the panel's controls show it, and back.
     RunControl ReadControl(Panel panel) const;

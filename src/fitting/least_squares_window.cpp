@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
 
 #include "common/activation_tracker.h"
@@ -101,6 +102,8 @@ void TForm16::BuildControls() {
     Label5 = MakeLabel(GroupBox2, "Label5",
                        QStringLiteral("Σημείο τομής της ευθείας με τον οριζόντιο άξονα"),
                        QRect(232, 50, 300, 17));
+    // As wide as its text in the font in force: a fixed width cut off its last letter.
+    Label5->resize(std::max(Label5->width(), Label5->sizeHint().width()), Label5->height());
     Edit5 = MakeEdit(GroupBox2, "Edit5", QRect(232, 70, 170, 21), true);
     Panel1 = MakeBevel(GroupBox2, "Panel1", QRect(232, 104, 296, 40));
     Label6 = MakeLabel(Panel1, "Label6", QStringLiteral("Σύγκλιση ευθείας"), QRect(8, 11, 110, 17));

@@ -171,6 +171,13 @@ void TForm41::ShowTable(const RichardsonRows& rows) {
             StringGrid1->SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1,
                                  FromStd(rows[r][c]));
     StringGrid1->FitColumns();
+    // The best value is the last diagonal entry, at the far right of a wide table: it is
+    // brought into view, beside the fixed row and column that name it.
+    if (!rows.empty() && !rows.back().empty()) {
+        const int last = static_cast<int>(rows.size());
+        const int column = static_cast<int>(rows.back().size());
+        StringGrid1->scrollTo(StringGrid1->model()->index(last, column));
+    }
 }
 
 } // namespace nm

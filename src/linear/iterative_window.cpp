@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/controls.h"
+#include "common/entry_marks.h"
 #include "common/handler_guard.h"
 #include "common/long_run.h"
 #include "common/message_box.h"
@@ -245,12 +246,13 @@ void IterativeSystemWindow::SolveSystem(int n, std::int64_t sweeps) {
         fields.push_back(X[j]);
     for (int j = 0; j < n; ++j)
         fields.push_back(B[j]);
-    for (QLineEdit* field : fields) {
-        if (field->text().isEmpty() || !FieldNumericCheck(field)) {
-            ShowMessage(QStringLiteral("Ελειπή ή λάθος στοιχεία στους πίνακες!"), kErrorTitle,
-                        MessageIcon::Error);
-            return;
-        }
+    // Every refused entry is marked, so the student sees which to fix; an accepted one is not.
+    if (MarkRefusedFields(fields, [](const QLineEdit* field) {
+            return !field->text().isEmpty() && FieldNumericCheck(field);
+        })) {
+        ShowMessage(QStringLiteral("Ελειπή ή λάθος στοιχεία στους πίνακες!"), kErrorTitle,
+                    MessageIcon::Error);
+        return;
     }
 
     SquareMatrix a(n);

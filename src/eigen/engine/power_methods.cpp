@@ -78,6 +78,14 @@ bool DigitsOnlyCheck(const std::string& text) {
     return true;
 }
 
+bool PowerMatrixEntryAccepted(const std::string& text) {
+    return CheckedDecimal(text);
+}
+
+bool PowerVectorEntryAccepted(const std::string& text, bool writtenByProgram) {
+    return CheckedDecimal(text) || (writtenByProgram && OwnNumberForm(text));
+}
+
 DimensionCheck CheckPowerDimension(const std::string& text) {
     if (text.empty() || !DigitsOnlyCheck(text))
         return {0, kRefusedCharacters};
@@ -196,11 +204,9 @@ std::optional<Message> ValidatePowerRun(const std::string& iterations, const Pre
         return kWrongInput;
     if (!a.decimal)
         return kWrongInput;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const bool written = i < xWritten.size() && xWritten[i];
-        if (!CheckedDecimal(x[i]) && !(written && OwnNumberForm(x[i])))
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (!PowerVectorEntryAccepted(x[i], i < xWritten.size() && xWritten[i]))
             return kWrongInput;
-    }
     bool anyNonZero = false;
     for (const std::string& text : x)
         anyNonZero = ParseFloat(text) != 0.0 || anyNonZero;

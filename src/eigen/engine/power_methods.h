@@ -45,6 +45,13 @@ struct DimensionCheck {
 };
 DimensionCheck CheckPowerDimension(const std::string& text);
 
+// The run validation's checks of one entry, for a window to mark the entries a refusal is
+// about. A matrix cell: non-empty and passing the power-method decimal check.
+bool PowerMatrixEntryAccepted(const std::string& text);
+// A start vector component: the same, or the program's own exponent form where the program wrote
+// the component.
+bool PowerVectorEntryAccepted(const std::string& text, bool writtenByProgram);
+
 // ---- Values read from their texts -----------------------------------------------------------
 
 // A square matrix of doubles, row by row, counted from 0.

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared method-window pieces: plain-letter return key, closing rule, guarded handlers.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/message_box.h"
 #include "common/method_window.h"
 #include "common/numeric_field.h"
+#include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -82,6 +87,37 @@ class MethodWindowTest : public QObject {
         QCOMPARE(terminate.count, 1);
         window.findChild<QAction*>(QStringLiteral("N4"))->trigger();
         QCOMPARE(terminate.count, 2);
+    }
+
+    // A box with a short text is still wide enough for its title beside the title bar's
+    // buttons: "L (2 , 1)" over "0,5" was cut.
+    void messageBoxIsAsWideAsItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cell of L") << "L (2 , 1)"
+                                   << "0,5";
+        QTest::newRow("long title") << "Αποτελέσματα μεθόδου Cholesky"
+                                    << "1";
+    }
+    void messageBoxIsAsWideAsItsTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const ExpectModal boxAnsweredHere;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                width = box->width();
+                box->accept();
+            }
+        });
+        nm::ShowMessage(text, title, nm::MessageIcon::None);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY(width > 0);
+        // Beside the title, a title bar draws the window's icon and its buttons: Qt's own
+        // allowance (fifty pixels) left "L (2 , 1)" cut under the program's window manager.
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 90,
+                 qPrintable(QString::number(width)));
     }
 };
 

@@ -17,11 +17,13 @@
 #include "app/chapter_menus.h"
 #include "app/help_viewer.h"
 #include "app/window_set.h"
+#include "common/controls.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/panel_colours.h"
 #include "eigen/eigen_windows.h"
+#include "eigen/inverse_power_window.h"
 #include "eigen/power_window.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
@@ -201,6 +203,95 @@ class PowerWindowTest : public QObject {
     void cleanup() {
         recorder_.reset();
         Form22->hide();
+    }
+
+    // λ copied into the shift field shows whole, in the field's place.
+    void shiftFieldShowsACopiedEigenvalueWhole_data() {
+        QTest::addColumn<QString>("lambda");
+        QTest::newRow("fifteen digits") << "4,73213134513754";
+        QTest::newRow("negative") << "-4,73213134513754";
+    }
+    void shiftFieldShowsACopiedEigenvalueWhole() {
+        QFETCH(QString, lambda);
+        const QRect place = Form22->Edit6->geometry();
+        Prepare(TForm22::Basic, kDiagonal, QStringLiteral("1"), false);
+        Form22->Edit2->setText(lambda);
+        Form22->Button4Click();
+        QCOMPARE(Form22->Edit6->text(), lambda);
+        QVERIFY(ShowsWholeText(Form22->Edit6));
+        QCOMPARE(Form22->Edit6->geometry(), place);
+    }
+
+    // At n = 100 the eigenvector's components take more digits (leading zeros, exponents);
+    // every one shows whole in its column, in the font the grid draws it with, beside the
+    // margins a cell keeps on either side of its text.
+    void largeEigenvectorShowsWholeValues() {
+        const int n = 100;
+        std::vector<std::vector<std::string>> a(n, std::vector<std::string>(n, "0"));
+        for (int i = 0; i < n; ++i) {
+            a[i][i] = std::to_string(i + 1);
+            if (i + 1 < n)
+                a[i][i + 1] = "0,5";
+        }
+        Field("Edit1")->setText(QString::number(n));
+        Button("Button1")->click();
+        Form22->StringGrid1->SetTexts(a);
+        Field("Edit3")->setText(QStringLiteral("7"));
+        Button("Button2")->click();
+        MatrixGrid* vector = Form22->StringGrid2;
+        QCOMPARE(vector->DataRows(), n);
+        const QFontMetrics metrics(vector->font());
+        for (int r = 1; r <= n; ++r) {
+            const QString text = vector->Text(r, 1);
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(metrics.horizontalAdvance(text) + 6 <= vector->columnWidth(1),
+                     qPrintable(text));
+        }
+        // And the column is in view beside the numbering, the vertical scroll bar taken: the
+        // longest form a component can take (sign, fifteen digits, exponent) still fits.
+        Form22->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form22));
+        vector->SetText(1, 1, QStringLiteral("-1,23456789012345E-12"));
+        QVERIFY(vector->verticalScrollBar()->isVisible());
+        QVERIFY2(vector->columnWidth(0) + vector->columnWidth(1) <= vector->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(vector->columnWidth(0))
+                                .arg(vector->columnWidth(1))
+                                .arg(vector->viewport()->width())));
+    }
+
+    // No caption is cut: labels as wide as their texts, groups wider than their titles.
+    void captionsShowWhole() {
+        for (const QLabel* label : Form22->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->isVisibleTo(Form22))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                             label->contentsRect().width(),
+                         qPrintable(label->objectName()));
+        for (const QGroupBox* group : Form22->findChildren<QGroupBox*>())
+            QVERIFY2(group->fontMetrics().horizontalAdvance(group->title().trimmed()) + 16 <=
+                         group->width(),
+                     qPrintable(group->objectName()));
+    }
+
+    // The two eigenvalue windows look alike: fields without a frame, captions of a result in
+    // bold.
+    void looksLikeTheInversePowerWindow() {
+        for (QWidget* window : {static_cast<QWidget*>(Form22), static_cast<QWidget*>(Form23)}) {
+            for (const QLineEdit* field : window->findChildren<QLineEdit*>())
+                if (field->isVisibleTo(window))
+                    QVERIFY2(!field->hasFrame(), qPrintable(field->objectName()));
+        }
+        for (const char* name : {"Label3", "Label5"})
+            QVERIFY(Control<QLabel>(name)->font().bold());
+        QVERIFY(Child<QLabel>(Form23, "Label2")->font().bold());
+        // What a panel holds besides is plain in both, though the power panels' titles are bold.
+        QVERIFY(Control<QGroupBox>("GroupBox5")->font().bold());
+        for (const char* name : {"Label2", "Label4", "Label6"})
+            QVERIFY2(!Control<QLabel>(name)->font().bold(), name);
+        QVERIFY(!Child<QLabel>(Form23, "Label1")->font().bold());
+        for (QWidget* window : {static_cast<QWidget*>(Form22), static_cast<QWidget*>(Form23)})
+            for (const char* name : {"Button1", "Edit1"})
+                QVERIFY2(!Child<QWidget>(window, name)->font().bold(), name);
     }
 
     void controlsCarryTheirCaptions_data() {

@@ -2,6 +2,7 @@
 // The least-squares window and its graph: count, refusals, the line, the zero slope, the graph.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
@@ -79,6 +80,20 @@ class LeastSquaresWindowTest : public QObject {
         Form16->hide();
         Form16->show();
         messages_->Clear();
+    }
+
+    // No caption of the window is cut: each label is as wide as its text in its own font.
+    void labelsShowTheirWholeText() {
+        for (const QLabel* label : Form16->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(Form16))
+                continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            if (label->contentsRect().width() < needed)
+                QFAIL(qPrintable(QStringLiteral("%1 \"%2\" is %3 px wide for %4 px of text")
+                                     .arg(label->objectName(), label->text())
+                                     .arg(label->contentsRect().width())
+                                     .arg(needed)));
+        }
     }
 
     void countIsChecked_data() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -151,6 +152,23 @@ class RichardsonWindowTest : public QObject {
         Widget<QPushButton>(Form41, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
         QVERIFY(qAbs(Estimate() + 1) < 1e-6);
+    }
+
+    // The best value is in view after a run, clear of the fixed row and column, however wide
+    // the table: the student does not have to scroll to find the result.
+    void theBestValueIsInViewAfterARun() {
+        ChooseFunction(3);
+        MessageRecorder messages;
+        Type("1", "4", "0,0000001", "0,0000001");
+        Form41->Button1->click();
+        QVERIFY(messages.messages.isEmpty());
+        const int last = Grid()->rowCount() - 1;
+        // Wider than its view: without scrolling the last column would be out of sight.
+        QVERIFY(Grid()->horizontalScrollBar()->maximum() > 0);
+        const QRect cell = Grid()->CellRect(last, last);
+        const QRect view = Grid()->viewport()->rect();
+        QVERIFY(view.contains(cell));
+        QVERIFY(cell.left() >= Grid()->columnWidth(0));
     }
 
     void refusals_data() {
