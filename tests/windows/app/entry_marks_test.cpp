@@ -83,12 +83,12 @@ const QString kWrongData = QStringLiteral("Εσφαλμένη εισαγωγή �
 Case DirectMatrix() {
     return {[] {
                 Form20->show();
-                Form20->Edit1->setText(QStringLiteral("2"));
+                Widget<QLineEdit>(Form20, "Edit1")->setText(QStringLiteral("2"));
                 Form20->Button1Click();
-                Type(Form20->StringGrid1, kSystem);
+                Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), kSystem);
             },
             [](int i) {
-                return Entry{Form20->StringGrid1, 2, 1 + i, nullptr};
+                return Entry{Widget<nm::MatrixGrid>(Form20, "StringGrid1"), 2, 1 + i, nullptr};
             },
             [] { Form20->Button2Click(); }, kWrongData};
 }
@@ -96,16 +96,16 @@ Case DirectMatrix() {
 Case DirectRightHandSide() {
     return {[] {
                 Form20->show();
-                Form20->Edit1->setText(QStringLiteral("2"));
+                Widget<QLineEdit>(Form20, "Edit1")->setText(QStringLiteral("2"));
                 Form20->Button1Click();
-                Type(Form20->StringGrid1, kSystem);
-                Form20->RadioButton1->setChecked(true);
+                Type(Widget<nm::MatrixGrid>(Form20, "StringGrid1"), kSystem);
+                Widget<QRadioButton>(Form20, "RadioButton1")->setChecked(true);
                 Form20->RadioButton1Click();
                 Form20->Button2Click();
-                Type(Form20->StringGrid4, {{"1"}, {"2"}});
+                Type(Widget<nm::MatrixGrid>(Form20, "StringGrid4"), {{"1"}, {"2"}});
             },
             [](int i) {
-                return Entry{Form20->StringGrid4, 1 + i, 1, nullptr};
+                return Entry{Widget<nm::MatrixGrid>(Form20, "StringGrid4"), 1 + i, 1, nullptr};
             },
             [] { Form20->Button3Click(); }, kWrongData};
 }
@@ -131,38 +131,55 @@ Case Jacobi(bool vector) {
 
 Case Power(TForm22::Panel panel, bool vector) {
     const bool basic = panel == TForm22::Basic;
-    return {
-        [basic] {
-            Form22->show();
-            QLineEdit* dimension = basic ? Form22->Edit1 : Form22->Edit7;
-            dimension->setText(QStringLiteral("2"));
-            (basic ? Form22->Button1 : Form22->Button6)->click();
-            Type(basic ? Form22->StringGrid1 : Form22->StringGrid4, kSystem);
-            Type(basic ? Form22->StringGrid2 : Form22->StringGrid5, {{"1"}, {"1"}});
-            if (!basic)
-                Form22->Edit6->setText(QStringLiteral("1"));
-            (basic ? Form22->Edit3 : Form22->Edit4)->setText(QStringLiteral("2"));
-        },
-        [basic, vector](int i) {
-            if (vector)
-                return Entry{basic ? Form22->StringGrid2 : Form22->StringGrid5, 2 - i, 1, nullptr};
-            return Entry{basic ? Form22->StringGrid1 : Form22->StringGrid4, 1, 2 - i, nullptr};
-        },
-        [basic] { (basic ? Form22->Button2 : Form22->Button3)->click(); }, kWrongData};
+    return {[basic] {
+                Form22->show();
+                QLineEdit* dimension =
+                    basic ? Widget<QLineEdit>(Form22, "Edit1") : Widget<QLineEdit>(Form22, "Edit7");
+                dimension->setText(QStringLiteral("2"));
+                (basic ? Widget<QPushButton>(Form22, "Button1")
+                       : Widget<QPushButton>(Form22, "Button6"))
+                    ->click();
+                Type(basic ? Widget<nm::MatrixGrid>(Form22, "StringGrid1")
+                           : Widget<nm::MatrixGrid>(Form22, "StringGrid4"),
+                     kSystem);
+                Type(basic ? Widget<nm::MatrixGrid>(Form22, "StringGrid2")
+                           : Widget<nm::MatrixGrid>(Form22, "StringGrid5"),
+                     {{"1"}, {"1"}});
+                if (!basic)
+                    Widget<QLineEdit>(Form22, "Edit6")->setText(QStringLiteral("1"));
+                (basic ? Widget<QLineEdit>(Form22, "Edit3") : Widget<QLineEdit>(Form22, "Edit4"))
+                    ->setText(QStringLiteral("2"));
+            },
+            [basic, vector](int i) {
+                if (vector)
+                    return Entry{basic ? Widget<nm::MatrixGrid>(Form22, "StringGrid2")
+                                       : Widget<nm::MatrixGrid>(Form22, "StringGrid5"),
+                                 2 - i, 1, nullptr};
+                return Entry{basic ? Widget<nm::MatrixGrid>(Form22, "StringGrid1")
+                                   : Widget<nm::MatrixGrid>(Form22, "StringGrid4"),
+                             1, 2 - i, nullptr};
+            },
+            [basic] {
+                (basic ? Widget<QPushButton>(Form22, "Button2")
+                       : Widget<QPushButton>(Form22, "Button3"))
+                    ->click();
+            },
+            kWrongData};
 }
 
 Case InversePower() {
     return {[] {
                 Form23->show();
-                Form23->Edit1->setText(QStringLiteral("2"));
-                Form23->Button1->click();
-                Type(Form23->StringGrid1, kSystem);
-                Form23->Edit2->setText(QStringLiteral("2"));
+                Widget<QLineEdit>(Form23, "Edit1")->setText(QStringLiteral("2"));
+                Widget<QPushButton>(Form23, "Button1")->click();
+                Type(Widget<nm::MatrixGrid>(Form23, "StringGrid1"), kSystem);
+                Widget<QLineEdit>(Form23, "Edit2")->setText(QStringLiteral("2"));
             },
             [](int i) {
-                return Entry{Form23->StringGrid1, 2, 2 - i, nullptr};
+                return Entry{Widget<nm::MatrixGrid>(Form23, "StringGrid1"), 2, 2 - i, nullptr};
             },
-            [] { Form23->Button2->click(); }, QStringLiteral("Μη αποδεκτοί χαρακτήρες.")};
+            [] { Widget<QPushButton>(Form23, "Button2")->click(); },
+            QStringLiteral("Μη αποδεκτοί χαρακτήρες.")};
 }
 
 Case CaseNamed(const QString& name) {

@@ -60,8 +60,8 @@ Hovered FurtherPointSeries() {
 // The least-squares line of three points, its graph opened from the method window.
 Hovered LeastSquaresGraph() {
     Form16->show();
-    Form16->Edit1->setText(QStringLiteral("3"));
-    Form16->BitBtn1->click();
+    Widget<QLineEdit>(Form16, "Edit1")->setText(QStringLiteral("3"));
+    Widget<QPushButton>(Form16, "BitBtn1")->click();
     const QStringList xs{"0", "1", "2"}, ys{"1", "3", "4"};
     for (int i = 0; i < 3; ++i) {
         Child<QLineEdit>(Form16, QStringLiteral("X%1").arg(i + 1).toLatin1().constData())
@@ -69,8 +69,8 @@ Hovered LeastSquaresGraph() {
         Child<QLineEdit>(Form16, QStringLiteral("Y%1").arg(i + 1).toLatin1().constData())
             ->setText(ys[i]);
     }
-    Form16->BitBtn2->click();
-    TForm34* graph = OpenNewGraph<TForm34>(Form16, Form16->N2);
+    Widget<QPushButton>(Form16, "BitBtn2")->click();
+    TForm34* graph = OpenNewGraph<TForm34>(Form16, Widget<QAction>(Form16, "N2"));
     if (graph == nullptr)
         return {};
     // "Εμφάνιση σημείων...": the points join the line.
@@ -81,15 +81,15 @@ Hovered LeastSquaresGraph() {
 // Piecewise linear interpolation: the joining line runs through every point.
 Hovered PiecewiseLinearGraph() {
     Form29->show();
-    Form29->Edit25->setText(QStringLiteral("3"));
-    Form29->BitBtn1->click();
+    Widget<QLineEdit>(Form29, "Edit25")->setText(QStringLiteral("3"));
+    Widget<QPushButton>(Form29, "BitBtn1")->click();
     const QStringList xs{"1", "2", "3"}, ys{"0", "5", "1"};
     for (int i = 0; i < 3; ++i) {
         Form29->PointX(i)->setText(xs[i]);
         Form29->PointY(i)->setText(ys[i]);
     }
-    Form29->Button1->click();
-    TForm38* graph = OpenNewGraph<TForm38>(Form29, Form29->N12);
+    Widget<QPushButton>(Form29, "Button1")->click();
+    TForm38* graph = OpenNewGraph<TForm38>(Form29, Widget<QAction>(Form29, "N12"));
     if (graph == nullptr)
         return {};
     return {graph, graph->MarkSeries(), QPointF(2, 5)};

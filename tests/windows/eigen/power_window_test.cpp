@@ -213,13 +213,13 @@ class PowerWindowTest : public QObject {
     }
     void shiftFieldShowsACopiedEigenvalueWhole() {
         QFETCH(QString, lambda);
-        const QRect place = Form22->Edit6->geometry();
+        const QRect place = Widget<QLineEdit>(Form22, "Edit6")->geometry();
         Prepare(TForm22::Basic, kDiagonal, QStringLiteral("1"), false);
-        Form22->Edit2->setText(lambda);
+        Widget<QLineEdit>(Form22, "Edit2")->setText(lambda);
         Form22->Button4Click();
-        QCOMPARE(Form22->Edit6->text(), lambda);
-        QVERIFY(ShowsWholeText(Form22->Edit6));
-        QCOMPARE(Form22->Edit6->geometry(), place);
+        QCOMPARE(Widget<QLineEdit>(Form22, "Edit6")->text(), lambda);
+        QVERIFY(ShowsWholeText(Widget<QLineEdit>(Form22, "Edit6")));
+        QCOMPARE(Widget<QLineEdit>(Form22, "Edit6")->geometry(), place);
     }
 
     // At n = 100 the eigenvector's components take more digits (leading zeros, exponents);
@@ -235,10 +235,10 @@ class PowerWindowTest : public QObject {
         }
         Field("Edit1")->setText(QString::number(n));
         Button("Button1")->click();
-        Form22->StringGrid1->SetTexts(a);
+        Widget<nm::MatrixGrid>(Form22, "StringGrid1")->SetTexts(a);
         Field("Edit3")->setText(QStringLiteral("7"));
         Button("Button2")->click();
-        MatrixGrid* vector = Form22->StringGrid2;
+        MatrixGrid* vector = Widget<nm::MatrixGrid>(Form22, "StringGrid2");
         QCOMPARE(vector->DataRows(), n);
         const QFontMetrics metrics(vector->font());
         for (int r = 1; r <= n; ++r) {

@@ -160,7 +160,7 @@ class RichardsonWindowTest : public QObject {
         ChooseFunction(3);
         MessageRecorder messages;
         Type("1", "4", "0,0000001", "0,0000001");
-        Form41->Button1->click();
+        Widget<QPushButton>(Form41, "Button1")->click();
         QVERIFY(messages.messages.isEmpty());
         const int last = Grid()->rowCount() - 1;
         // Wider than its view: without scrolling the last column would be out of sight.
