@@ -29,6 +29,7 @@
 #include "common/long_run.h"
 #include "common/menu_commands.h"
 #include "common/numeric_field.h"
+#include "common/table_export.h"
 
 namespace nm {
 namespace {
@@ -173,6 +174,8 @@ void GraphWindow::EnsureChart() {
     view_->setRenderHint(QPainter::Antialiasing, true);
     view_->setMinimumSize(200, 150);
     setCentralWidget(view_);
+    // A graph taken into a lecture's slides or a student's report, from its context menu.
+    AddPictureExportCommands(*view_, windowTitle());
 
     connect(marks_, &QScatterSeries::hovered, this,
             [this](const QPointF& point, bool state) { ShowTip(point, state); });

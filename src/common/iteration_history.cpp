@@ -68,6 +68,20 @@ void HistoryModel::Append(const std::vector<double>& x, std::vector<std::string>
     }
 }
 
+void HistoryModel::Extend(const RunRecord& record) {
+    const int first = static_cast<int>(record_.Size());
+    const int last = static_cast<int>(record.Size()) - 1;
+    if (last < first) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), first, last);
+    record_ = record;
+    endInsertRows();
+    if (first > 0) {
+        Q_EMIT dataChanged(index(std::max(0, first - 2), 0), index(first - 1, columnCount() - 1));
+    }
+}
+
 void HistoryModel::SetRatioOrder(double order) {
     if (order == ratioOrder_) {
         return;
@@ -311,6 +325,23 @@ void IterationHistoryWindow::AppendIteration(const std::vector<double>& x,
     const bool atEnd = bar->value() == bar->maximum();
     model_->Append(x, std::move(texts), value);
     // A student stepping through a run sees the newest row, unless scrolled back to read.
+    if (atEnd && isVisible()) {
+        table_->scrollToBottom();
+    }
+    ScheduleRefresh();
+}
+
+void IterationHistoryWindow::Follow(const RunRecord& record, bool newRun,
+                                    const std::vector<std::string>& advice,
+                                    std::optional<double> ratio) {
+    if (newRun || record.Size() < model_->Record().Size()) {
+        StartRun(record, advice);
+        SetTheoreticalRatio(ratio);
+        return;
+    }
+    QScrollBar* bar = table_->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    model_->Extend(record);
     if (atEnd && isVisible()) {
         table_->scrollToBottom();
     }

@@ -247,14 +247,24 @@ void SaveViewAsCsv(QAbstractItemView& view) {
     ReportFailure(WriteCsvFile(path, ViewTexts(view)));
 }
 
-QList<QAction*> AddTableExportCommands(QAbstractItemView& view) {
+QList<QAction*> AddTableExportCommands(QAbstractItemView& view, CopyScope scope) {
     QAction* copy = AddViewAction(view, "CopyTableCommand", QStringLiteral("Αντιγραφή"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, &view, [&view] { CopyViewToClipboard(view); });
+    QObject::connect(copy, &QAction::triggered, &view, [&view, scope] {
+        if (scope == CopyScope::WholeTable) {
+            QApplication::clipboard()->setText(TabSeparatedText(ViewTexts(view)));
+        } else {
+            CopyViewToClipboard(view);
+        }
+    });
+    return {copy, AddSaveCsvCommand(view)};
+}
+
+QAction* AddSaveCsvCommand(QAbstractItemView& view) {
     QAction* save = AddViewAction(view, "SaveCsvCommand", QStringLiteral("Αποθήκευση ως CSV..."));
     QObject::connect(save, &QAction::triggered, &view, [&view] { SaveViewAsCsv(view); });
-    return {copy, save};
+    return save;
 }
 
 QString WritePng(QWidget& widget, const QString& path) {

@@ -19,6 +19,7 @@
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "common/long_run.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
@@ -69,6 +70,7 @@ QFont Bold(QFont font) {
 TForm23::TForm23()
     : MethodWindow("Form23", QStringLiteral("Αντίστροφη μέθοδος δύναμης"), ClientSize()) {
     BuildControls();
+    history_ = new IterationHistoryWindow(this);
     BuildMenu();
     Reset();
 }
@@ -132,6 +134,7 @@ void TForm23::BuildMenu() {
     QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
     N2 = AddCommand(method, "N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
                     [this] { Button2Click(); });
+    method->addAction(history_->CreateCommand(this));
     N3 = AddReturnCommand(method, "N3", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
                           [] { return ProgramWindow(MenuWindow::Eigen); });
     N4 = AddReturnCommand(method, "N4", QStringLiteral("Κύριο μενού"),
@@ -232,13 +235,21 @@ void TForm23::Button2Click() {
         // Up to 2³¹ − 1 solutions may be asked for: the window keeps answering and lets the
         // student stop, keeping the steps made.
         LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "InverseProgress");
+        auto follow = [this] {
+            if (!powerHistory_.record.Empty())
+                history_->Follow(powerHistory_.record, powerHistory_.newRun,
+                                 powerHistory_.advice, powerHistory_.ratio);
+        };
         try {
-            message = PressInverseRun(Solver(), panel,
-                                      [&longRun](double done) { return longRun.KeepGoing(done); });
+            message = PressInverseRun(
+                Solver(), panel, [&longRun](double done) { return longRun.KeepGoing(done); },
+                &powerHistory_);
         } catch (...) {
             WritePanel(panel);
+            follow();
             throw;
         }
+        follow();
     }
     WritePanel(panel);
     if (message)

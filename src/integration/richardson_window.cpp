@@ -14,6 +14,7 @@
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/string_grid.h"
@@ -102,6 +103,7 @@ void TForm41::BuildMenu() {
     QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
     N7 = AddCommand(method, "N7", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
                     [this] { Button1->click(); });
+    method->addAction(History()->CreateCommand(this));
     AddCommand(method, "N8", QStringLiteral("Κύριο μενού..."), QKeySequence(Qt::CTRL | Qt::Key_M),
                [this] { N8Click(); });
     method->addSeparator()->setObjectName(QStringLiteral("N9"));
@@ -171,6 +173,7 @@ void TForm41::ShowTable(const RichardsonRows& rows) {
             StringGrid1->SetText(static_cast<int>(r) + 1, static_cast<int>(c) + 1,
                                  FromStd(rows[r][c]));
     StringGrid1->FitColumns();
+    ShowTableHistory(RunMethod::Richardson, rows);
 }
 
 } // namespace nm

@@ -10,12 +10,13 @@
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "integration/function_selector.h"
 
 namespace nm {
 
 TableRunWindow::TableRunWindow(const char* objectName, const QString& caption, QSize clientSize)
-    : MethodWindow(objectName, caption, clientSize) {}
+    : MethodWindow(objectName, caption, clientSize), history_(new IterationHistoryWindow(this)) {}
 
 void TableRunWindow::UseSelector(FunctionSelector* selector) {
     selector_ = selector;
@@ -49,6 +50,7 @@ QAction* TableRunWindow::BuildIntegrandMenus(QAbstractButton* run, const HelpMen
     QMenu* method = AddMenu("N1", QStringLiteral("Μέθοδος"));
     QAction* runItem = AddCommand(method, "N3", QStringLiteral("Εκτέλεση"),
                                   QKeySequence(Qt::Key_F5), [run] { run->click(); });
+    method->addAction(history_->CreateCommand(this));
     AddCommand(method, "N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
                [this] { N5Click(); });
     AddCommand(method, "N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
@@ -57,6 +59,11 @@ QAction* TableRunWindow::BuildIntegrandMenus(QAbstractButton* run, const HelpMen
     AddExitCommand(method, "N4", QStringLiteral("Έξοδος"));
     BuildHelpMenu(help);
     return runItem;
+}
+
+void TableRunWindow::ShowTableHistory(RunMethod method, const TableTexts& rows) {
+    history_->StartRun(TableRecord(method, rows));
+    history_->SetExtrapolationTable(TableValues(rows));
 }
 
 void TableRunWindow::LeaveFor(MenuWindow menu) {
