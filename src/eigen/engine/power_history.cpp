@@ -213,11 +213,15 @@ void BeginPowerHistory(PowerHistory& history, RunMethod method, const TextColumn
         values.push_back(Read(text));
     history.advice = PowerAdvice(values, estimate.leftVector);
     if (estimate.ratio) {
-        if (*estimate.ratio < 1.0)
-            history.advice.push_back("|λ2/λ1| ≈ " + ShortNumber(*estimate.ratio) +
+        // A second eigenvalue of zero: the start's other parts vanish in the first products.
+        if (*estimate.ratio < 1e-8)
+            history.advice.push_back("|λ₂/λ₁| ≈ 0: η μέθοδος φτάνει το ιδιοδιάνυσμα σε πολύ λίγα "
+                                     "βήματα.");
+        else if (*estimate.ratio < 1.0)
+            history.advice.push_back("|λ₂/λ₁| ≈ " + ShortNumber(*estimate.ratio) +
                                      " < 1: η μέθοδος συγκλίνει γραμμικά με αυτόν τον λόγο.");
         else
-            history.advice.push_back("|λ2/λ1| ≈ 1: δύο ιδιοτιμές έχουν το ίδιο μέτρο και η "
+            history.advice.push_back("|λ₂/λ₁| ≈ 1: δύο ιδιοτιμές έχουν το ίδιο μέτρο και η "
                                      "μέθοδος μπορεί να μη συγκλίνει.");
     }
     history.record.Append(values, start);
