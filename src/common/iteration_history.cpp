@@ -245,6 +245,9 @@ IterationHistoryWindow::IterationHistoryWindow(QWidget* owner)
     table_->horizontalHeader()->setResizeContentsPrecision(64);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    // Tables to read: the arrows move between cells and Tab goes on to the next control.
+    table_->setTabKeyNavigation(false);
+    ratios_->setTabKeyNavigation(false);
     AddTableExportCommands(*table_);
 
     chart_ = new QChart();
