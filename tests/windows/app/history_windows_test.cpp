@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtCharts/QChartView>
 #include <QtTest>
 #include <memory>
 
@@ -252,9 +253,9 @@ class HistoryWindowsTest : public QObject {
         panel->Parameter(1)->setText(QStringLiteral("-1"));
         panel->Parameter(2)->setText(QStringLiteral("0"));
         Form39->CheckBox1->setChecked(true);
-        Edit(Form39, "Edit5")->setText(QStringLiteral("6"));
+        Edit(Form39, "Edit5")->setText(QStringLiteral("5"));
         Form39->CheckBox2->setChecked(true);
-        Edit(Form39, "Edit6")->setText(QStringLiteral("1E-13"));
+        Edit(Form39, "Edit6")->setText(QStringLiteral("0,000001"));
         Form39->Button1->click();
         QVERIFY2(recorder_->messages.isEmpty(), qPrintable(recorder_->Last()));
         IterationHistoryWindow* history = Form39->History();
