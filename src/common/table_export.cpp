@@ -251,9 +251,8 @@ void SaveViewAsCsv(QAbstractItemView& view) {
     if (view.model() == nullptr) {
         return;
     }
-    const QString path =
-        AskSavePath(&view, QStringLiteral("Αποθήκευση ως CSV"),
-                    QStringLiteral("Αρχεία CSV (*.csv);;Όλα τα αρχεία (*)"));
+    const QString path = AskSavePath(&view, QStringLiteral("Αποθήκευση ως CSV"),
+                                     QStringLiteral("Αρχεία CSV (*.csv);;Όλα τα αρχεία (*)"));
     if (path.isEmpty()) {
         return;
     }

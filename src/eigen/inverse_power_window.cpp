@@ -237,8 +237,8 @@ void TForm23::Button2Click() {
         LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "InverseProgress");
         auto follow = [this] {
             if (!powerHistory_.record.Empty())
-                history_->Follow(powerHistory_.record, powerHistory_.newRun,
-                                 powerHistory_.advice, powerHistory_.ratio);
+                history_->Follow(powerHistory_.record, powerHistory_.newRun, powerHistory_.advice,
+                                 powerHistory_.ratio);
         };
         try {
             message = PressInverseRun(

@@ -553,8 +553,8 @@ void TForm22::RunPress(Panel panel) {
             const PowerHistory& h = window->histories_[panel];
             if (h.record.Empty())
                 return;
-            window->history_->Follow(h.record, h.newRun || window->historyPanel_ != panel,
-                                     h.advice, h.ratio);
+            window->history_->Follow(h.record, h.newRun || window->historyPanel_ != panel, h.advice,
+                                     h.ratio);
             window->historyPanel_ = panel;
         }
     } follow{this, panel};

@@ -191,8 +191,7 @@ DominantEstimate EstimateInverseDominance(int n, const std::vector<double>& rowM
 }
 
 std::size_t PowerRecordLimit(int n) {
-    return std::clamp<std::size_t>(2000000 / static_cast<std::size_t>(std::max(n, 1)), 100,
-                                   100000);
+    return std::clamp<std::size_t>(2000000 / static_cast<std::size_t>(std::max(n, 1)), 100, 100000);
 }
 
 void BeginPowerHistory(PowerHistory& history, RunMethod method, const TextColumn& start,

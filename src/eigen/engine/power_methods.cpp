@@ -292,7 +292,8 @@ std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& pr
         history->newRun = false;
     auto begin = [&](const Matrix& a) {
         if (history != nullptr)
-            BeginPowerHistory(*history, RunMethod::Power, panel.x, EstimateDominance(a.n, a.values));
+            BeginPowerHistory(*history, RunMethod::Power, panel.x,
+                              EstimateDominance(a.n, a.values));
     };
     auto record = [&] {
         if (history != nullptr)

@@ -72,8 +72,8 @@ class SweepRun {
              std::int64_t requestedSweeps);
 
     // Keeps the run's history in `record` (made by NewSweepRecord): the start vector as row 0,
-    // then one row per sweep made, up to `limit` rows after it. Sweeps the repetition watch skips are
-    // not made and leave a gap in the numbering. Call before the first Advance.
+    // then one row per sweep made, up to `limit` rows after it. Sweeps the repetition watch skips
+    // are not made and leave a gap in the numbering. Call before the first Advance.
     void KeepRecord(RunRecord* record, std::int64_t limit = kRecordedSweeps);
     static constexpr std::int64_t kRecordedSweeps = 100000;
     // Whether the run made sweeps beyond the record's limit.

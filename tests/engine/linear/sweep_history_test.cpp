@@ -25,16 +25,31 @@ struct RadiusCase {
 // Jacobi's T for the tridiagonal (-1, 5, -1) of size 3 has eigenvalues 0 and ±√2/5; for a
 // consistently ordered matrix Gauss-Seidel's radius is the square of Jacobi's.
 const std::vector<RadiusCase> kRadii{
-    {"JacobiTwoByTwo", SweepMethod::Jacobi, {{4, 1}, {1, 4}}, 0.25,
+    {"JacobiTwoByTwo",
+     SweepMethod::Jacobi,
+     {{4, 1}, {1, 4}},
+     0.25,
      "ρ(T) = 0,25 < 1: η μέθοδος συγκλίνει για κάθε αρχική τιμή"},
-    {"GaussSeidelTwoByTwo", SweepMethod::GaussSeidel, {{5, 2}, {2, 5}}, 0.16,
+    {"GaussSeidelTwoByTwo",
+     SweepMethod::GaussSeidel,
+     {{5, 2}, {2, 5}},
+     0.16,
      "ρ(T) = 0,16 < 1: η μέθοδος συγκλίνει για κάθε αρχική τιμή"},
-    {"JacobiTridiagonal", SweepMethod::Jacobi, {{5, -1, 0}, {-1, 5, -1}, {0, -1, 5}},
-     std::sqrt(2.0) / 5.0, "ρ(T) = 0,28 < 1: η μέθοδος συγκλίνει για κάθε αρχική τιμή"},
-    {"GaussSeidelTridiagonal", SweepMethod::GaussSeidel, {{5, -1, 0}, {-1, 5, -1}, {0, -1, 5}},
-     0.08, "ρ(T) = 0,08 < 1: η μέθοδος συγκλίνει για κάθε αρχική τιμή"},
+    {"JacobiTridiagonal",
+     SweepMethod::Jacobi,
+     {{5, -1, 0}, {-1, 5, -1}, {0, -1, 5}},
+     std::sqrt(2.0) / 5.0,
+     "ρ(T) = 0,28 < 1: η μέθοδος συγκλίνει για κάθε αρχική τιμή"},
+    {"GaussSeidelTridiagonal",
+     SweepMethod::GaussSeidel,
+     {{5, -1, 0}, {-1, 5, -1}, {0, -1, 5}},
+     0.08,
+     "ρ(T) = 0,08 < 1: η μέθοδος συγκλίνει για κάθε αρχική τιμή"},
     // Not dominant, and Jacobi diverges: T has eigenvalues ±2.
-    {"JacobiDivergent", SweepMethod::Jacobi, {{1, 2}, {2, 1}}, 2.0,
+    {"JacobiDivergent",
+     SweepMethod::Jacobi,
+     {{1, 2}, {2, 1}},
+     2.0,
      "ρ(T) = 2 > 1: η μέθοδος αποκλίνει για σχεδόν κάθε αρχική τιμή"},
 };
 

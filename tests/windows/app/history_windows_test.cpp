@@ -185,13 +185,12 @@ class HistoryWindowsTest : public QObject {
         QCOMPARE(model->rowCount(), 7);
         QCOMPARE(Cell(model, 0, 0), QStringLiteral("0"));
         QCOMPARE(Cell(model, 6, 0), QStringLiteral("6"));
-        QCOMPARE(Iterate(history, 6, 3), (QStringList{Edit(w, "FX1")->text(),
-                                                     Edit(w, "FX2")->text(),
-                                                     Edit(w, "FX3")->text()}));
+        QCOMPARE(
+            Iterate(history, 6, 3),
+            (QStringList{Edit(w, "FX1")->text(), Edit(w, "FX2")->text(), Edit(w, "FX3")->text()}));
         QVERIFY2(history->AdviceText().contains(radius), qPrintable(history->AdviceText()));
         QVERIFY(history->AdviceText().contains(QStringLiteral("αυστηρά κυρίαρχη διαγώνιο")));
-        QVERIFY2(history->OrderText().contains(radius.mid(7, 4)),
-                 qPrintable(history->OrderText()));
+        QVERIFY2(history->OrderText().contains(radius.mid(7, 4)), qPrintable(history->OrderText()));
     }
 
     // A direct run and a step run of the same settings: the same rows, each the vector and the
