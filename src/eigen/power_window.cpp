@@ -553,9 +553,13 @@ void TForm22::RunPress(Panel panel) {
             const PowerHistory& h = window->histories_[panel];
             if (h.record.Empty())
                 return;
-            window->history_->Follow(h.record, h.newRun || window->historyPanel_ != panel, h.advice,
-                                     h.ratio);
-            window->historyPanel_ = panel;
+            // Also while a fault unwinds: the history must never turn it into another.
+            try {
+                window->history_->Follow(h.record, h.newRun || window->historyPanel_ != panel,
+                                         h.advice, h.ratio);
+                window->historyPanel_ = panel;
+            } catch (...) {
+            }
         }
     } follow{this, panel};
     // What a step wrote before a fault stays written, as the panel shows it.

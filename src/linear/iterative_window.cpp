@@ -280,12 +280,16 @@ void IterativeSystemWindow::SolveSystem(int n, std::int64_t sweeps) {
         ~HandOver() {
             if (!swept)
                 return;
-            std::vector<std::string> lines = advice.lines;
-            if (static_cast<std::int64_t>(record.Size()) > SweepRun::kRecordedSweeps)
-                lines.push_back(std::string("Το ιστορικό κρατά τις πρώτες ") +
-                                std::to_string(SweepRun::kRecordedSweeps) + " επαναλήψεις.");
-            history->StartRun(std::move(record), lines);
-            history->SetTheoreticalRatio(advice.radius);
+            // Also while a fault unwinds: the history must never turn it into another.
+            try {
+                std::vector<std::string> lines = advice.lines;
+                if (static_cast<std::int64_t>(record.Size()) > SweepRun::kRecordedSweeps)
+                    lines.push_back(std::string("Το ιστορικό κρατά τις πρώτες ") +
+                                    std::to_string(SweepRun::kRecordedSweeps) + " επαναλήψεις.");
+                history->StartRun(std::move(record), lines);
+                history->SetTheoreticalRatio(advice.radius);
+            } catch (...) {
+            }
         }
     } handOver{history_, advice, record};
 
