@@ -13,16 +13,26 @@ command -v strace >/dev/null || fail "strace is missing (scripts/setup.sh instal
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A home and a runtime folder of its own, empty, so that whatever lands in them is seen.
-mkdir -p "$work/home" "$work/run"
+# The walk ends with one save of a table into the folder save/, named in the save dialog: the
+# only file the program may write.
+mkdir -p "$work/home" "$work/run" "$work/save"
 chmod 700 "$work/run"
+# The dialog opens in the current folder: the walk runs in the save folder.
+cd "$work/save"
 HOME=$work/home XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen \
-  NM_MONKEY_STEPS=${NM_MONKEY_STEPS:-2000} \
+  NM_MONKEY_STEPS=${NM_MONKEY_STEPS:-2000} NM_MONKEY_SAVE_DIR=$work/save \
   strace -f -qq -o "$work/trace" \
     -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,truncate,link,linkat,symlink,symlinkat \
     "$walk" >"$work/walk.log" 2>&1 || { cat "$work/walk.log" >&2; fail "the walk itself failed"; }
 
 # Calls that failed (= -1) touched nothing.
 grep -v ' = -1 ' "$work/trace" | grep -v '^[0-9]* +++\|^[0-9]* ---' >"$work/done" || true
+[ -s "$work/save/table.csv" ] || fail "the save chosen in the dialog wrote no table.csv"
+# The chosen file and the temporary file it is written through, in the chosen folder, are the
+# program's one write; everything else is looked at as before.
+grep -vE "\"$work/save(/|\")" "$work/done" >"$work/others" || true
+saves=$(grep -cE "\"$work/save(/|\")" "$work/done" || true)
+mv "$work/others" "$work/done"
 
 status=0
 # Anything that changes the file system, and every open for writing except the null device.
@@ -42,5 +52,5 @@ if [ -s "$work/outside" ]; then
   head -20 "$work/outside" >&2
   status=1
 fi
-((status == 0)) && echo "check-file-access: $(wc -l <"$work/done") file calls, no write, no read outside the program's and the system's folders"
+((status == 0)) && echo "check-file-access: $(wc -l <"$work/done") file calls, no write but the one save chosen in the dialog ($saves calls in its folder), no read outside the program's and the system's folders"
 exit "$status"

@@ -30,6 +30,7 @@
 #include "common/long_run.h"
 #include "common/menu_commands.h"
 #include "common/numeric_field.h"
+#include "common/table_export.h"
 
 namespace nm {
 namespace {
@@ -180,6 +181,8 @@ void GraphWindow::EnsureChart() {
     view_->viewport()->setAttribute(Qt::WA_Hover);
     view_->viewport()->installEventFilter(this);
     setCentralWidget(view_);
+    // A graph taken into a lecture's slides or a student's report, from its context menu.
+    AddPictureExportCommands(*view_, windowTitle());
 
     ShowTipsOf(marks_);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { RelayoutLabels(); });

@@ -68,6 +68,20 @@ void HistoryModel::Append(const std::vector<double>& x, std::vector<std::string>
     }
 }
 
+void HistoryModel::Extend(const RunRecord& record) {
+    const int first = static_cast<int>(record_.Size());
+    const int last = static_cast<int>(record.Size()) - 1;
+    if (last < first) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), first, last);
+    record_ = record;
+    endInsertRows();
+    if (first > 0) {
+        Q_EMIT dataChanged(index(std::max(0, first - 2), 0), index(first - 1, columnCount() - 1));
+    }
+}
+
 void HistoryModel::SetRatioOrder(double order) {
     if (order == ratioOrder_) {
         return;
@@ -231,6 +245,9 @@ IterationHistoryWindow::IterationHistoryWindow(QWidget* owner)
     table_->horizontalHeader()->setResizeContentsPrecision(64);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    // Tables to read: the arrows move between cells and Tab goes on to the next control.
+    table_->setTabKeyNavigation(false);
+    ratios_->setTabKeyNavigation(false);
     AddTableExportCommands(*table_);
 
     chart_ = new QChart();
@@ -317,6 +334,23 @@ void IterationHistoryWindow::AppendIteration(const std::vector<double>& x,
     ScheduleRefresh();
 }
 
+void IterationHistoryWindow::Follow(const RunRecord& record, bool newRun,
+                                    const std::vector<std::string>& advice,
+                                    std::optional<double> ratio) {
+    if (newRun || record.Size() < model_->Record().Size()) {
+        StartRun(record, advice);
+        SetTheoreticalRatio(ratio);
+        return;
+    }
+    QScrollBar* bar = table_->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    model_->Extend(record);
+    if (atEnd && isVisible()) {
+        table_->scrollToBottom();
+    }
+    ScheduleRefresh();
+}
+
 void IterationHistoryWindow::AppendIteration(double x, std::string text,
                                              std::optional<double> value) {
     std::vector<std::string> texts;
@@ -326,9 +360,14 @@ void IterationHistoryWindow::AppendIteration(double x, std::string text,
 
 void IterationHistoryWindow::SetExtrapolationTable(const NumberTable& table) {
     const auto ratios = ColumnRatios(table);
+    // Only the columns that give a ratio: the last ones of a table have too few rows for one.
     std::size_t columns = 0;
     for (const auto& row : ratios) {
-        columns = std::max(columns, row.size());
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            if (row[j]) {
+                columns = std::max(columns, j + 1);
+            }
+        }
     }
     ratioModel_->clear();
     ratioModel_->setColumnCount(static_cast<int>(columns));
@@ -348,6 +387,13 @@ void IterationHistoryWindow::SetExtrapolationTable(const NumberTable& table) {
         }
         ratioModel_->appendRow(items);
     }
+    // Rows numbered as the history numbers the table's rows (Romberg's from 0).
+    const long long first = model_->Record().Empty() ? 1 : model_->Record().Row(0).n;
+    QStringList rowNames;
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        rowNames.append(QString::number(first + static_cast<long long>(i)));
+    }
+    ratioModel_->setVerticalHeaderLabels(rowNames);
     ratios_->setVisible(columns > 0 && !ratios.empty());
     ratios_->resizeColumnsToContents();
 }
@@ -418,6 +464,7 @@ void IterationHistoryWindow::Refresh() {
                                        "συνάρτηση)."));
         model_->SetRatioOrder(1.0);
         RefreshPlot();
+        table_->resizeColumnsToContents();
         return;
     }
     model_->SetRatioOrder(theory->order);
@@ -532,13 +579,18 @@ void IterationHistoryWindow::RefreshPlot() {
         maxY += 0.5;
     }
     axisX_->setRange(minX, maxX);
-    // Whole powers of ten on the vertical axis, at most about ten of them.
+    // Whole iterations along n, at most about ten labels.
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(0.0);
+    axisX_->setTickInterval(std::max(1.0, std::ceil((maxX - minX) / 10.0)));
+    // Whole powers of ten on the vertical axis, at most about six of them: the plot shares the
+    // window with the tables and its labels must stay readable on a projector.
     const double low = std::floor(minY);
     const double high = std::ceil(maxY);
     axisY_->setRange(low, high);
     axisY_->setTickType(QValueAxis::TicksDynamic);
     axisY_->setTickAnchor(0.0);
-    axisY_->setTickInterval(std::max(1.0, std::ceil((high - low) / 10.0)));
+    axisY_->setTickInterval(std::max(1.0, std::ceil((high - low) / 5.0)));
 }
 
 } // namespace nm

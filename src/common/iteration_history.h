@@ -35,6 +35,9 @@ class HistoryModel : public QAbstractTableModel {
     // One more row at the end; the order estimate and ratio of the row before change with it.
     void Append(const std::vector<double>& x, std::vector<std::string> texts,
                 std::optional<double> value);
+    // The same run grown: a record whose first rows are this one's, taking its place with only
+    // the new rows inserted, so that a view keeps its place and selection.
+    void Extend(const RunRecord& record);
     // The order the ratio column divides by (the theoretical order in force).
     void SetRatioOrder(double order);
     double RatioOrder() const { return ratioOrder_; }
@@ -70,6 +73,10 @@ class IterationHistoryWindow : public QMainWindow {
                          std::optional<double> value = std::nullopt);
     void AppendIteration(double x, std::string text, std::optional<double> value = std::nullopt);
     void SetAdvice(const std::vector<std::string>& advice);
+    // Follows a record an engine keeps for its method window: a new run starts the history
+    // afresh with its advice and ratio; otherwise the rows the record gained are appended.
+    void Follow(const RunRecord& record, bool newRun, const std::vector<std::string>& advice,
+                std::optional<double> ratio);
     // The asymptotic ratio the problem gives: ρ(T) for Jacobi and Gauss-Seidel, |λ2/λ1| for the
     // power methods, when known.
     void SetTheoreticalRatio(std::optional<double> ratio);

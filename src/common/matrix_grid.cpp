@@ -14,6 +14,7 @@
 #include "common/controls.h"
 #include "common/engine/text_grid.h"
 #include "common/message_box.h"
+#include "common/table_export.h"
 
 namespace nm {
 namespace {
@@ -103,6 +104,8 @@ MatrixGrid::MatrixGrid(QWidget* parent, Headers headers)
     addAction(copyAction_);
     addAction(pasteAction_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The grid's own copy takes the selected block; saving takes the whole grid.
+    AddSaveCsvCommand(*this);
 
     connect(Model(), &TextGridModel::UserEdited, this, &MatrixGrid::OnUserEdited);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/panel_colours.h"
+#include "common/table_export.h"
 
 namespace nm {
 
@@ -31,6 +32,8 @@ StringGrid::StringGrid(QWidget* parent, const char* name, const QRect& geometry)
     SetRowHeight(kRowHeight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     Model()->Resize(1, 1);
+    // Every table the program shows can be taken to a spreadsheet or a lecture's notes.
+    AddTableExportCommands(*this, CopyScope::WholeTable);
 }
 
 void StringGrid::SetDimensions(int rows, int columns) {

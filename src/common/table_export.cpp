@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSettings>
 #include <QSvgGenerator>
 #include <QTableView>
 #include <QWidget>
@@ -64,6 +65,18 @@ QAction* AddViewAction(QWidget& widget, const char* objectName, const QString& c
         widget.setContextMenuPolicy(Qt::ActionsContextMenu);
     }
     return action;
+}
+
+// Qt's own file dialog, used wherever the desktop offers none, keeps its history and last folder
+// in ~/.config/QtProject.conf when it closes. The program writes nothing but the file the student
+// chooses, so its settings are sent to a place no one can create, not even root: the write fails
+// and nothing lands on disk.
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& filter) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("/dev/null/numerical-methods"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QStringLiteral("/dev/null/numerical-methods"));
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
 }
 
 void ReportFailure(const QString& error) {
@@ -238,8 +251,7 @@ void SaveViewAsCsv(QAbstractItemView& view) {
     if (view.model() == nullptr) {
         return;
     }
-    const QString path =
-        QFileDialog::getSaveFileName(&view, QStringLiteral("Αποθήκευση ως CSV"), QString(),
+    const QString path = AskSavePath(&view, QStringLiteral("Αποθήκευση ως CSV"),
                                      QStringLiteral("Αρχεία CSV (*.csv);;Όλα τα αρχεία (*)"));
     if (path.isEmpty()) {
         return;
@@ -247,14 +259,24 @@ void SaveViewAsCsv(QAbstractItemView& view) {
     ReportFailure(WriteCsvFile(path, ViewTexts(view)));
 }
 
-QList<QAction*> AddTableExportCommands(QAbstractItemView& view) {
+QList<QAction*> AddTableExportCommands(QAbstractItemView& view, CopyScope scope) {
     QAction* copy = AddViewAction(view, "CopyTableCommand", QStringLiteral("Αντιγραφή"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, &view, [&view] { CopyViewToClipboard(view); });
+    QObject::connect(copy, &QAction::triggered, &view, [&view, scope] {
+        if (scope == CopyScope::WholeTable) {
+            QApplication::clipboard()->setText(TabSeparatedText(ViewTexts(view)));
+        } else {
+            CopyViewToClipboard(view);
+        }
+    });
+    return {copy, AddSaveCsvCommand(view)};
+}
+
+QAction* AddSaveCsvCommand(QAbstractItemView& view) {
     QAction* save = AddViewAction(view, "SaveCsvCommand", QStringLiteral("Αποθήκευση ως CSV..."));
     QObject::connect(save, &QAction::triggered, &view, [&view] { SaveViewAsCsv(view); });
-    return {copy, save};
+    return save;
 }
 
 QString WritePng(QWidget& widget, const QString& path) {
@@ -291,9 +313,8 @@ QString WriteSvg(QWidget& widget, const QString& path, const QString& title) {
 
 void SaveWidgetPicture(QWidget& widget, const QString& title, PictureFormat format) {
     const bool png = format == PictureFormat::Png;
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = AskSavePath(
         &widget, png ? QStringLiteral("Αποθήκευση ως PNG") : QStringLiteral("Αποθήκευση ως SVG"),
-        QString(),
         png ? QStringLiteral("Εικόνες PNG (*.png)") : QStringLiteral("Εικόνες SVG (*.svg)"));
     if (path.isEmpty()) {
         return;

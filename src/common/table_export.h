@@ -47,7 +47,13 @@ void SaveViewAsCsv(QAbstractItemView& view);
 // Adds "Αντιγραφή" (Ctrl+C while the view has the focus) and "Αποθήκευση ως CSV..." to the
 // view's actions, shown as its context menu; a view with a context menu of its own
 // (Qt::CustomContextMenu) keeps it and can list the actions there. Returns {copy, save}.
-QList<QAction*> AddTableExportCommands(QAbstractItemView& view);
+// A read-only table that selects single cells copies the whole table instead (WholeTable): one
+// cell is rarely what a lecturer wants from its context menu.
+enum class CopyScope { Selection, WholeTable };
+QList<QAction*> AddTableExportCommands(QAbstractItemView& view,
+                                       CopyScope scope = CopyScope::Selection);
+// Only "Αποθήκευση ως CSV...", for a view that has a copy command of its own.
+QAction* AddSaveCsvCommand(QAbstractItemView& view);
 
 // Pictures of a widget, a chart view among them, as it is drawn on screen. Each returns the
 // error text, empty on success.

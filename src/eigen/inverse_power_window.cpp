@@ -20,6 +20,7 @@
 #include "common/controls.h"
 #include "common/entry_marks.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "common/long_run.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
@@ -65,6 +66,7 @@ QSize ClientSize() {
 TForm23::TForm23()
     : MethodWindow("Form23", QStringLiteral("Αντίστροφη μέθοδος δύναμης"), ClientSize()) {
     BuildControls();
+    history_ = new IterationHistoryWindow(this);
     BuildMenu();
     Reset();
 }
@@ -130,6 +132,7 @@ void TForm23::BuildMenu() {
           {menu::Command("N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
                          [this] { Button2Click(); })
                .Keep(&N2),
+           menu::OwnCommands([this](QMenu* m) { m->addAction(history_->CreateCommand(this)); }),
            menu::Return("N3", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
                         MenuWindow::Eigen)
                .Keep(&N3),
@@ -229,13 +232,21 @@ void TForm23::Button2Click() {
         // Up to 2³¹ − 1 solutions may be asked for: the window keeps answering and lets the
         // student stop, keeping the steps made.
         LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "InverseProgress");
+        auto follow = [this] {
+            if (!powerHistory_.record.Empty())
+                history_->Follow(powerHistory_.record, powerHistory_.newRun, powerHistory_.advice,
+                                 powerHistory_.ratio);
+        };
         try {
-            message = PressInverseRun(Solver(), panel,
-                                      [&longRun](double done) { return longRun.KeepGoing(done); });
+            message = PressInverseRun(
+                Solver(), panel, [&longRun](double done) { return longRun.KeepGoing(done); },
+                &powerHistory_);
         } catch (...) {
             WritePanel(panel);
+            follow();
             throw;
         }
+        follow();
     }
     WritePanel(panel);
     // A refused run marks the matrix cells the check refuses; a run that went on has none.

@@ -18,6 +18,7 @@ class QShowEvent;
 
 namespace nm {
 
+class IterationHistoryWindow;
 class MatrixGrid;
 
 class TForm23 : public MethodWindow {
@@ -79,6 +80,12 @@ class TForm23 : public MethodWindow {
 
     int k_ = 0;
     bool placed_ = false;
+    // The steps of the last run, shown in the history window.
+    PowerHistory powerHistory_;
+    IterationHistoryWindow* history_ = nullptr;
+
+  public:
+    IterationHistoryWindow* History() const { return history_; }
 };
 
 } // namespace nm

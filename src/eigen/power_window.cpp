@@ -19,6 +19,7 @@
 #include "common/controls.h"
 #include "common/entry_marks.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "common/long_run.h"
 #include "common/matrix_grid.h"
 #include "common/message_box.h"
@@ -190,6 +191,7 @@ TForm22::TForm22()
     StringGrid4 = panels_[Shifted].matrix;
     StringGrid5 = panels_[Shifted].vector;
     StringGrid6 = panels_[Shifted].work;
+    history_ = new IterationHistoryWindow(this);
     BuildMenu();
 
     // The basic panel is the one in use until the chapter menu or a click says otherwise.
@@ -326,6 +328,7 @@ void TForm22::BuildMenu() {
           {menu::Command("N2", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
                          [this] { N2Click(); })
                .Keep(&N2),
+           menu::OwnCommands([this](QMenu* m) { m->addAction(history_->CreateCommand(this)); }),
            menu::Separator("N3"),
            menu::Return("N4", QStringLiteral("Μενού..."), QKeySequence(Qt::Key_M),
                         MenuWindow::Eigen),
@@ -537,12 +540,30 @@ void TForm22::RunPress(Panel panel) {
     LongRun longRun(this, QStringLiteral("Εκτέλεση επαναλήψεων..."), "PowerProgress");
     const KeepGoing keepGoing = [&longRun](double progress) { return longRun.KeepGoing(progress); };
     std::optional<Message> message;
+    // The history follows the press however it ends, a fault included.
+    PowerHistory& history = histories_[panel];
+    struct Follow {
+        TForm22* window;
+        Panel panel;
+        ~Follow() {
+            const PowerHistory& h = window->histories_[panel];
+            if (h.record.Empty())
+                return;
+            // Also while a fault unwinds: the history must never turn it into another.
+            try {
+                window->history_->Follow(h.record, h.newRun || window->historyPanel_ != panel,
+                                         h.advice, h.ratio);
+                window->historyPanel_ = panel;
+            } catch (...) {
+            }
+        }
+    } follow{this, panel};
     // What a step wrote before a fault stays written, as the panel shows it.
     if (panel == Basic) {
         PowerPanel p = ReadBasic();
         const std::shared_ptr<const PreparedMatrix> a = Prepared(Basic);
         try {
-            message = PressPowerRun(p, *a, keepGoing);
+            message = PressPowerRun(p, *a, keepGoing, &history);
         } catch (...) {
             WriteBasic(p);
             throw;
@@ -558,7 +579,7 @@ void TForm22::RunPress(Panel panel) {
                 ShowShiftedMatrix();
         };
         try {
-            message = PressShiftedRun(p, *a, shiftedB_, keepGoing);
+            message = PressShiftedRun(p, *a, shiftedB_, keepGoing, &history);
         } catch (...) {
             write();
             throw;

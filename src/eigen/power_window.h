@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace nm {
 
+class IterationHistoryWindow;
 class MatrixGrid;
 
 class TForm22 : public MethodWindow {
@@ -160,6 +161,13 @@ class TForm22 : public MethodWindow {
     // Whether StringGrid7 holds the shifted matrix's texts off the diagonal, so that showing a
     // new B writes its diagonal only.
     bool shiftedTextsShown_ = false;
+    // The steps of each panel's last run, and the window showing the last run pressed.
+    std::array<PowerHistory, 2> histories_{};
+    IterationHistoryWindow* history_ = nullptr;
+    int historyPanel_ = -1;
+
+  public:
+    IterationHistoryWindow* History() const { return history_; }
 };
 
 } // namespace nm

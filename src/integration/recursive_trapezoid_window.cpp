@@ -156,6 +156,7 @@ void TForm40::Button1Click() {
     for (std::size_t l = 0; l < run.texts.size(); ++l)
         StringGrid1->SetText(1, static_cast<int>(l) + 1, FromStd(run.texts[l]));
     StringGrid1->FitColumns();
+    ShowTableHistory(RunMethod::RecursiveTrapezoid, ListAsColumn(run.texts));
 }
 
 } // namespace nm

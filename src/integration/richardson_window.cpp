@@ -14,6 +14,7 @@
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
 #include "common/string_grid.h"
@@ -105,6 +106,7 @@ void TForm41::BuildMenu() {
           {menu::Command("N7", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
                          [this] { Button1->click(); })
                .Keep(&N7),
+           menu::OwnCommands([this](QMenu* m) { m->addAction(History()->CreateCommand(this)); }),
            menu::Command("N8", QStringLiteral("Κύριο μενού..."), QKeySequence(Qt::CTRL | Qt::Key_M),
                          [this] { N8Click(); }),
            menu::Separator("N9"), menu::Exit("N10", QStringLiteral("Έξοδος"))}}},
@@ -178,6 +180,7 @@ void TForm41::ShowTable(const RichardsonRows& rows) {
         const int column = static_cast<int>(rows.back().size());
         StringGrid1->scrollTo(StringGrid1->model()->index(last, column));
     }
+    ShowTableHistory(RunMethod::Richardson, rows);
 }
 
 } // namespace nm

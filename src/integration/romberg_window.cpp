@@ -183,6 +183,7 @@ void TForm39::Button1Click() {
                                std::max(StringGrid1->columnCount(), static_cast<int>(widest) + 1));
     StringGrid1->SetFixed(1, 1);
     StringGrid1->FitColumns();
+    ShowTableHistory(RunMethod::Romberg, RombergEntries(run.rows));
     if (run.message)
         ShowMessage(*run.message);
 }

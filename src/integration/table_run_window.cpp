@@ -10,12 +10,13 @@
 
 #include "common/controls.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "integration/function_selector.h"
 
 namespace nm {
 
 TableRunWindow::TableRunWindow(const char* objectName, const QString& caption, QSize clientSize)
-    : MethodWindow(objectName, caption, clientSize) {}
+    : MethodWindow(objectName, caption, clientSize), history_(new IterationHistoryWindow(this)) {}
 
 void TableRunWindow::UseSelector(FunctionSelector* selector) {
     selector_ = selector;
@@ -47,18 +48,25 @@ void TableRunWindow::N6Click() {
 
 QAction* TableRunWindow::BuildIntegrandMenus(QAbstractButton* run, const HelpMenu& help) {
     QAction* runItem = nullptr;
-    BuildMenus({{"N1",
-                 QStringLiteral("Μέθοδος"),
-                 {menu::Command("N3", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
-                                [run] { run->click(); })
-                      .Keep(&runItem),
-                  menu::Command("N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
-                                [this] { N5Click(); }),
-                  menu::Command("N6", QStringLiteral("Κύριο Μενού"),
-                                QKeySequence(Qt::CTRL | Qt::Key_M), [this] { N6Click(); }),
-                  menu::Separator("N2"), menu::Exit("N4", QStringLiteral("Έξοδος"))}}},
-               help);
+    BuildMenus(
+        {{"N1",
+          QStringLiteral("Μέθοδος"),
+          {menu::Command("N3", QStringLiteral("Εκτέλεση"), QKeySequence(Qt::Key_F5),
+                         [run] { run->click(); })
+               .Keep(&runItem),
+           menu::OwnCommands([this](QMenu* m) { m->addAction(history_->CreateCommand(this)); }),
+           menu::Command("N5", QStringLiteral("Μενού"), QKeySequence(Qt::Key_M),
+                         [this] { N5Click(); }),
+           menu::Command("N6", QStringLiteral("Κύριο Μενού"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                         [this] { N6Click(); }),
+           menu::Separator("N2"), menu::Exit("N4", QStringLiteral("Έξοδος"))}}},
+        help);
     return runItem;
+}
+
+void TableRunWindow::ShowTableHistory(RunMethod method, const TableTexts& rows) {
+    history_->StartRun(TableRecord(method, rows));
+    history_->SetExtrapolationTable(TableValues(rows));
 }
 
 void TableRunWindow::LeaveFor(MenuWindow menu) {

@@ -11,10 +11,12 @@ class QAction;
 #include "common/long_run.h"
 #include "common/method_window.h"
 #include "common/window_lookup.h"
+#include "integration/engine/table_history.h"
 
 namespace nm {
 
 class FunctionSelector;
+class IterationHistoryWindow;
 
 class TableRunWindow : public MethodWindow {
     Q_OBJECT
@@ -28,6 +30,9 @@ class TableRunWindow : public MethodWindow {
     // Back to the integration menu, or to the main menu, with the window cleared.
     void N5Click();
     void N6Click();
+
+    // The rows of the last table and the ratios of its columns.
+    IterationHistoryWindow* History() const { return history_; }
 
   protected:
     TableRunWindow(const char* objectName, const QString& caption, QSize clientSize);
@@ -48,10 +53,14 @@ class TableRunWindow : public MethodWindow {
         return run([&longRun](double progress) { return longRun.KeepGoing(progress); });
     }
 
+    // Hands the table the window shows to its history: rows, last entries and column ratios.
+    void ShowTableHistory(RunMethod method, const TableTexts& rows);
+
   private:
     void StepFunction(int delta);
 
     FunctionSelector* selector_ = nullptr;
+    IterationHistoryWindow* history_ = nullptr;
 };
 
 } // namespace nm

@@ -18,6 +18,7 @@
 #include "common/controls.h"
 #include "common/entry_marks.h"
 #include "common/handler_guard.h"
+#include "common/iteration_history.h"
 #include "common/long_run.h"
 #include "common/message_box.h"
 #include "common/numeric_field.h"
@@ -82,6 +83,7 @@ const QString kErrorTitle = QStringLiteral("Σφάλμα");
 IterativeSystemWindow::IterativeSystemWindow(const IterativeWindowProfile& profile)
     : MethodWindow(profile.objectName, profile.caption, ClientSize()), profile_(profile) {
     BuildControls();
+    history_ = new IterationHistoryWindow(this);
     BuildMenu();
 }
 
@@ -166,6 +168,7 @@ void IterativeSystemWindow::BuildMenu() {
                        [this](QMenu* method) {
                            N2 = AddCommand(method, "N2", QStringLiteral("Εκκίνηση μεθόδου"), {},
                                            [this] { N2Click(); });
+                           method->addAction(history_->CreateCommand(this));
                        });
 }
 
@@ -265,6 +268,33 @@ void IterativeSystemWindow::SolveSystem(int n, std::int64_t sweeps) {
     for (int j = 0; j < n; ++j)
         b[j] = FieldFloat(B[j]);
 
+    // The history starts with the advice, before the dominance test and the first sweep, and
+    // gets the sweeps the run made however it ends.
+    const SweepAdvice advice = AdviseSweeps(profile_.method, a);
+    RunRecord record = NewSweepRecord(profile_.method, n);
+    history_->StartRun(record, advice.lines);
+    history_->SetTheoreticalRatio(advice.radius);
+    struct HandOver {
+        IterationHistoryWindow* history;
+        const SweepAdvice& advice;
+        RunRecord& record;
+        bool swept = false;
+        ~HandOver() {
+            if (!swept)
+                return;
+            // Also while a fault unwinds: the history must never turn it into another.
+            try {
+                std::vector<std::string> lines = advice.lines;
+                if (static_cast<std::int64_t>(record.Size()) > SweepRun::kRecordedSweeps)
+                    lines.push_back(std::string("Το ιστορικό κρατά τις πρώτες ") +
+                                    std::to_string(SweepRun::kRecordedSweeps) + " επαναλήψεις.");
+                history->StartRun(std::move(record), lines);
+                history->SetTheoreticalRatio(advice.radius);
+            } catch (...) {
+            }
+        }
+    } handOver{history_, advice, record};
+
     // A single unknown needs no dominance: it is one division, guarded against a zero.
     if (n > 1) {
         const DominanceVerdict verdict = DiagonalDominanceTest(a);
@@ -277,6 +307,8 @@ void IterativeSystemWindow::SolveSystem(int n, std::int64_t sweeps) {
     }
 
     SweepRun run(profile_.method, std::move(a), std::move(b), std::move(x0), sweeps);
+    run.KeepRecord(&record);
+    handOver.swept = true;
     if (!CompleteSweeps(run, n))
         return;
     if (run.ZeroDiagonal()) {

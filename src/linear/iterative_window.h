@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace nm {
 
+class IterationHistoryWindow;
+
 // What one iterative window says and does differently from the other. The defaults are the
 // Jacobi window's.
 struct IterativeWindowProfile {
@@ -43,6 +45,8 @@ class IterativeSystemWindow : public MethodWindow {
     Q_OBJECT
   public:
     static constexpr int kMaxSize = 7;
+
+    IterationHistoryWindow* History() const { return history_; }
 
     // Size text change: copies the size, asks for confirmation again, clears the inputs.
     void Edit1Change();
@@ -77,6 +81,8 @@ class IterativeSystemWindow : public MethodWindow {
 
     IterativeWindowProfile profile_;
     bool placed_ = false;
+    // The sweeps of the last run, for the student who wants to see how it converged.
+    IterationHistoryWindow* history_ = nullptr;
 
   protected:
     QGroupBox* GroupBox1 = nullptr;

@@ -118,6 +118,7 @@ RunRecord::RunRecord(RunMethod method, std::vector<std::string> iterateNames,
 
 void RunRecord::Clear() {
     rows_.clear();
+    nextNumber_.reset();
     previous_.clear();
     scale_.clear();
 }
@@ -125,7 +126,8 @@ void RunRecord::Clear() {
 const IterationRow& RunRecord::Append(const std::vector<double>& x, std::vector<std::string> texts,
                                       std::optional<double> value) {
     IterationRow row;
-    row.n = rows_.empty() ? firstNumber_ : rows_.back().n + 1;
+    row.n = nextNumber_ ? *nextNumber_ : rows_.empty() ? firstNumber_ : rows_.back().n + 1;
+    nextNumber_.reset();
     row.iterate = std::move(texts);
     if (value && !std::isnan(*value)) {
         row.value = value;

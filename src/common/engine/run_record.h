@@ -91,6 +91,9 @@ class RunRecord {
     bool Empty() const { return rows_.empty(); }
     const IterationRow& Row(std::size_t i) const { return rows_[i]; }
     const std::vector<IterationRow>& Rows() const { return rows_; }
+    // Numbers the next row n, for a run that skips iterations it knows the outcome of (a
+    // repeating sweep); without it rows count on from the last.
+    void SetNextNumber(long long n) { nextNumber_ = n; }
 
     // The order estimate of row i, from its change and its neighbours'. Changes at the level of
     // rounding (a few units in the last place of the iterate) tell nothing of the method and
@@ -111,6 +114,7 @@ class RunRecord {
     ValueColumn valueColumn_ = ValueColumn::None;
     long long firstNumber_ = 0;
     std::vector<IterationRow> rows_;
+    std::optional<long long> nextNumber_;
     std::vector<double> previous_;
     std::vector<double> scale_; // the maximum norm of each iterate
 };

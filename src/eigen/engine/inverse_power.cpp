@@ -3,6 +3,7 @@
 #include "eigen/engine/inverse_power.h"
 
 #include <cmath>
+#include <exception>
 
 #include "common/engine/checked_math.h"
 #include "common/engine/number_text.h"
@@ -91,16 +92,37 @@ InverseStepDetails InversePowerStep(const LinearSolver& solver, InversePanel& pa
 }
 
 std::optional<Message> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
-                                       const KeepGoing& keepGoing) {
+                                       const KeepGoing& keepGoing, PowerHistory* history) {
+    if (history != nullptr)
+        history->newRun = false;
     if (auto message = ValidateInverseRun(panel))
         return message;
+    // After the factorisation, which has read the matrix as the solver does.
+    auto begin = [&] {
+        if (history == nullptr)
+            return;
+        DominantEstimate estimate;
+        try {
+            const Matrix a = ReadMatrix(panel.a);
+            estimate = EstimateInverseDominance(a.n, a.values);
+        } catch (const std::exception&) {
+        }
+        BeginPowerHistory(*history, RunMethod::InversePower, panel.x, estimate);
+    };
+    auto record = [&] {
+        if (history != nullptr)
+            RecordPowerStep(*history, panel.x, panel.lambda);
+    };
     const int iterations = ParseInt(panel.iterations);
     if (panel.stepMode) {
         if (panel.k < iterations) {
             // The factors serve the whole step run; a refused factorisation counts no step.
             if (panel.k == 0 && !Factorise(solver, panel))
                 return std::nullopt;
+            if (panel.k == 0)
+                begin();
             InversePowerStep(solver, panel);
+            record();
             ++panel.k;
             panel.caption = NextCaption(panel.k, panel.iterations);
         } else {
@@ -112,13 +134,16 @@ std::optional<Message> PressInverseRun(const LinearSolver& solver, InversePanel&
     }
     panel.runEnabled = false;
     if (Factorise(solver, panel)) {
+        begin();
         // At the largest 32-bit N an int counter would pass its limit on the last increment.
         for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
             // After a refused solve x′ is y/m of the same solution again: every later step would
             // repeat the refusal, its message and these values, so the run ends here.
-            if (InversePowerStep(solver, panel).solverRefused)
+            const bool refused = InversePowerStep(solver, panel).solverRefused;
+            record();
+            if (refused)
                 break;
         }
     }

@@ -74,8 +74,10 @@ InverseStepDetails InversePowerStep(const LinearSolver& solver, InversePanel& pa
 // solver refused (the steps after it would repeat it exactly, message included). No step is made
 // or counted when the factorisation is refused. Faults are thrown with the panel as the step
 // left it.
+// With a history, the run's record is kept as the power methods keep theirs (PressPowerRun).
 std::optional<Message> PressInverseRun(const LinearSolver& solver, InversePanel& panel,
-                                       const KeepGoing& keepGoing = {});
+                                       const KeepGoing& keepGoing = {},
+                                       PowerHistory* history = nullptr);
 
 // The check box ticked or unticked: the run enabled and the caption of the mode; k is kept.
 void SetInverseStepMode(InversePanel& panel, bool ticked);

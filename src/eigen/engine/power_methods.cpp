@@ -287,12 +287,24 @@ bool ShiftedPowerStep(const Matrix& b, ShiftedPanel& panel) {
     return false;
 }
 
-std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing) {
-    return PressPowerRun(panel, PrepareMatrix(panel.a), keepGoing);
+std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing,
+                                     PowerHistory* history) {
+    return PressPowerRun(panel, PrepareMatrix(panel.a), keepGoing, history);
 }
 
 std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& prepared,
-                                     const KeepGoing& keepGoing) {
+                                     const KeepGoing& keepGoing, PowerHistory* history) {
+    if (history != nullptr)
+        history->newRun = false;
+    auto begin = [&](const Matrix& a) {
+        if (history != nullptr)
+            BeginPowerHistory(*history, RunMethod::Power, panel.x,
+                              EstimateDominance(a.n, a.values));
+    };
+    auto record = [&] {
+        if (history != nullptr)
+            RecordPowerStep(*history, panel.x, panel.lambda);
+    };
     if (auto message =
             ValidatePowerRun(panel.iterations, prepared, panel.x, nullptr, panel.xWritten))
         return message;
@@ -310,7 +322,11 @@ std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& pr
     try {
         if (c.stepMode) {
             if (c.k < iterations) {
-                PowerStep(matrix(), panel);
+                const Matrix& a = matrix();
+                if (c.k == 0)
+                    begin(a);
+                PowerStep(a, panel);
+                record();
                 ++c.k;
                 c.caption = NextCaption(c.k, panel.iterations);
             } else {
@@ -322,11 +338,13 @@ std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& pr
         }
         c.runEnabled = false;
         const Matrix& a = matrix();
+        begin(a);
         // At the largest 32-bit N an int counter would pass its limit on the last increment.
         for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
             PowerStep(a, panel);
+            record();
         }
         EndRun(c);
     } catch (...) {
@@ -336,7 +354,8 @@ std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& pr
     return std::nullopt;
 }
 
-std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing) {
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing,
+                                       PowerHistory* history) {
     // A step run under way goes on with the B its start formed, as the texts hold it.
     ShiftedMatrix b;
     try {
@@ -350,7 +369,7 @@ std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& kee
             panel.b = ShiftedTexts(panel.a, b.diagonal);
     };
     try {
-        const auto message = PressShiftedRun(panel, PrepareMatrix(panel.a), b, keepGoing);
+        const auto message = PressShiftedRun(panel, PrepareMatrix(panel.a), b, keepGoing, history);
         showB();
         return message;
     } catch (...) {
@@ -360,7 +379,19 @@ std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& kee
 }
 
 std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
-                                       ShiftedMatrix& b, const KeepGoing& keepGoing) {
+                                       ShiftedMatrix& b, const KeepGoing& keepGoing,
+                                       PowerHistory* history) {
+    if (history != nullptr)
+        history->newRun = false;
+    auto begin = [&](const Matrix& shifted) {
+        if (history != nullptr)
+            BeginPowerHistory(*history, RunMethod::ShiftedPower, panel.x,
+                              EstimateDominance(shifted.n, shifted.values));
+    };
+    auto record = [&] {
+        if (history != nullptr)
+            RecordPowerStep(*history, panel.x, panel.mu);
+    };
     if (auto message = ValidatePowerRun(panel.iterations, a, panel.x, &panel.shift, panel.xWritten))
         return message;
     const int iterations = Iterations(panel.iterations);
@@ -393,8 +424,12 @@ std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix
             if (c.k < iterations) {
                 if (c.k == 0)
                     startRun();
-                if (ShiftedPowerStep(matrix(), panel))
+                const Matrix& bValues = matrix();
+                if (c.k == 0)
+                    begin(bValues);
+                if (ShiftedPowerStep(bValues, panel))
                     return divisionReport();
+                record();
                 ++c.k;
                 c.caption = NextCaption(c.k, panel.iterations);
             } else {
@@ -407,12 +442,14 @@ std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix
         c.runEnabled = false;
         startRun();
         const Matrix& bValues = matrix();
+        begin(bValues);
         // At the largest 32-bit N an int counter would pass its limit on the last increment.
         for (long long t = 1; t <= iterations; ++t) {
             if (keepGoing && !keepGoing(static_cast<double>(t - 1) / iterations))
                 break;
             if (ShiftedPowerStep(bValues, panel))
                 return divisionReport();
+            record();
         }
         EndRun(c);
     } catch (...) {

@@ -12,6 +12,7 @@
 // The same grids of texts as the direct methods', so that the inverse power method hands its
 // matrix and vectors to that solver as they are.
 #include "common/engine/text_grid.h"
+#include "eigen/engine/power_history.h"
 
 namespace nm {
 
@@ -210,16 +211,22 @@ using KeepGoing = std::function<bool(double progress)>;
 // check box is enabled again, so that the next press starts a new run, and a step caption reads
 // "0/N Επόμενο -->" as after the division report. The press does not look at runEnabled: the
 // window presses only an enabled button.
-std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {});
-std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {});
+// With a history, a press that begins a run starts its record (the advice worked out on the
+// matrix the steps use) and every step made adds a row; the steps themselves are the same.
+std::optional<Message> PressPowerRun(PowerPanel& panel, const KeepGoing& keepGoing = {},
+                                     PowerHistory* history = nullptr);
+std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const KeepGoing& keepGoing = {},
+                                       PowerHistory* history = nullptr);
 
 // The same presses on a matrix prepared from the panel's texts (panel.a is not looked at), so
 // that a press reads and writes only the vector and the fields. The shifted press keeps B in b
 // from the start of a run to its end, forming it anew when a run starts (panel.b is not looked
 // at either: b.formations tells the caller to show B's texts).
 std::optional<Message> PressPowerRun(PowerPanel& panel, const PreparedMatrix& a,
-                                     const KeepGoing& keepGoing = {});
+                                     const KeepGoing& keepGoing = {},
+                                     PowerHistory* history = nullptr);
 std::optional<Message> PressShiftedRun(ShiftedPanel& panel, const PreparedMatrix& a,
-                                       ShiftedMatrix& b, const KeepGoing& keepGoing = {});
+                                       ShiftedMatrix& b, const KeepGoing& keepGoing = {},
+                                       PowerHistory* history = nullptr);
 
 } // namespace nm

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/engine/checked_math.h"
+#include "common/engine/number_text.h"
 
 namespace nm {
 
@@ -93,6 +94,32 @@ SweepRun::SweepRun(SweepMethod method, SquareMatrix a, std::vector<double> b,
     : method_(method), a_(std::move(a)), b_(std::move(b)), x_(std::move(x0)), work_(x_.size(), 0.0),
       total_(std::max<std::int64_t>(1, requestedSweeps)), earlier_(x_) {}
 
+void SweepRun::KeepRecord(RunRecord* record, std::int64_t limit) {
+    record_ = record;
+    recordLimit_ = limit;
+    if (record_ != nullptr) {
+        record_->Clear();
+        record_->SetFirstNumber(0);
+        RecordIterate();
+    }
+}
+
+void SweepRun::RecordIterate() {
+    if (record_ == nullptr)
+        return;
+    if (static_cast<std::int64_t>(record_->Size()) > recordLimit_) {
+        recordTruncated_ = true;
+        return;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(x_.size());
+    for (double v : x_)
+        texts.push_back(FormatGeneral(v));
+    // The sweeps a repetition skipped leave the iterate as it was: only the numbering jumps.
+    record_->SetNextNumber(completed_);
+    record_->Append(x_, std::move(texts), ResidualNorm(a_, b_, x_));
+}
+
 void SweepRun::Sweep() {
     SweepStatus status;
     if (method_ == SweepMethod::Jacobi) {
@@ -102,6 +129,9 @@ void SweepRun::Sweep() {
         status = GaussSeidelSweep(a_, b_, x_);
     }
     ++completed_;
+    // A zero diagonal leaves a row without a value: the run shows nothing of that sweep.
+    if (status != SweepStatus::ZeroDiagonal)
+        RecordIterate();
     if (status == SweepStatus::ZeroDiagonal) {
         zeroDiagonal_ = true;
         finished_ = true;
@@ -146,6 +176,47 @@ SweepRunResult RunSweeps(SweepMethod method, const SquareMatrix& a, const std::v
     while (!run.Advance(INT64_MAX)) {
     }
     return {run.Result(), run.ZeroDiagonal()};
+}
+
+RunRecord NewSweepRecord(SweepMethod method, int n) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= n; ++k) {
+        std::string name = "x";
+        name += std::to_string(k);
+        names.push_back(std::move(name));
+    }
+    return RunRecord(method == SweepMethod::Jacobi ? RunMethod::Jacobi : RunMethod::GaussSeidel,
+                     std::move(names), ValueColumn::Residual);
+}
+
+double ResidualNorm(const SquareMatrix& a, const std::vector<double>& b,
+                    const std::vector<double>& x) {
+    // Plain arithmetic: an overflow here only leaves the history's cell empty, it must never
+    // stop the run the history watches.
+    double norm = 0.0;
+    for (int i = 0; i < a.Size(); ++i) {
+        double sum = -b[i];
+        for (int j = 0; j < a.Size(); ++j)
+            sum += a(i, j) * x[j];
+        if (!std::isfinite(sum))
+            return std::nan("");
+        norm = std::max(norm, std::fabs(sum));
+    }
+    return norm;
+}
+
+SweepAdvice AdviseSweeps(SweepMethod method, const SquareMatrix& a) {
+    const int n = a.Size();
+    SquareArray rows(n, std::vector<double>(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            rows[i][j] = a(i, j);
+    const bool gaussSeidel = method == SweepMethod::GaussSeidel;
+    SweepAdvice advice;
+    advice.lines = LinearAdvice(rows, gaussSeidel);
+    if (const auto t = gaussSeidel ? GaussSeidelIterationMatrix(rows) : JacobiIterationMatrix(rows))
+        advice.radius = SpectralRadius(*t);
+    return advice;
 }
 
 } // namespace nm

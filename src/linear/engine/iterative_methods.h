@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/engine/run_record.h"
+
 namespace nm {
 
 // A square matrix of size n, row-major; rows and columns are counted from 0 here.
@@ -69,6 +71,14 @@ class SweepRun {
     SweepRun(SweepMethod method, SquareMatrix a, std::vector<double> b, std::vector<double> x0,
              std::int64_t requestedSweeps);
 
+    // Keeps the run's history in `record` (made by NewSweepRecord): the start vector as row 0,
+    // then one row per sweep made, up to `limit` rows after it. Sweeps the repetition watch skips
+    // are not made and leave a gap in the numbering. Call before the first Advance.
+    void KeepRecord(RunRecord* record, std::int64_t limit = kRecordedSweeps);
+    static constexpr std::int64_t kRecordedSweeps = 100000;
+    // Whether the run made sweeps beyond the record's limit.
+    bool RecordTruncated() const { return recordTruncated_; }
+
     // Performs up to `budget` more sweeps; true once the run is over.
     bool Advance(std::int64_t budget);
     bool Finished() const { return finished_; }
@@ -82,6 +92,7 @@ class SweepRun {
   private:
     void Sweep();
     void WatchForRepetition();
+    void RecordIterate();
 
     SweepMethod method_;
     SquareMatrix a_;
@@ -97,6 +108,9 @@ class SweepRun {
     std::vector<double> earlier_;
     std::int64_t distance_ = 0;
     std::int64_t power_ = 1;
+    RunRecord* record_ = nullptr;
+    std::int64_t recordLimit_ = 0;
+    bool recordTruncated_ = false;
 };
 
 // The whole run at once: the iterate after max(1, sweeps) sweeps, or after the sweep that met a
@@ -107,5 +121,20 @@ struct SweepRunResult {
 };
 SweepRunResult RunSweeps(SweepMethod method, const SquareMatrix& a, const std::vector<double>& b,
                          const std::vector<double>& x0, std::int64_t sweeps);
+
+// ---- the iteration history -------------------------------------------------------------------
+
+// An empty history for a run of a system of size n: iterates x1 … xn, residual column.
+RunRecord NewSweepRecord(SweepMethod method, int n);
+// ||A·x - b|| in the maximum norm; NaN when a product or sum overflows.
+double ResidualNorm(const SquareMatrix& a, const std::vector<double>& b,
+                    const std::vector<double>& x);
+// The advice given before a run: diagonal dominance, and the spectral radius of the method's
+// iteration matrix T with what it means; `radius` is ρ(T) when it could be computed.
+struct SweepAdvice {
+    std::vector<std::string> lines;
+    std::optional<double> radius;
+};
+SweepAdvice AdviseSweeps(SweepMethod method, const SquareMatrix& a);
 
 } // namespace nm

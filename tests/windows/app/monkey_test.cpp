@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
@@ -31,6 +34,7 @@
 
 #include "common/long_run.h"
 #include "common/matrix_grid.h"
+#include "common/string_grid.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -519,6 +523,40 @@ class MonkeyTest : public QObject {
         }
         qInfo("monkey: longest step %lld ms (%s), %d requests to end the program",
               static_cast<long long>(longest), qPrintable(longestStep), terminations.count);
+    }
+
+    // After the walk, one save as a student makes it: a table's "Αποθήκευση ως CSV..." from its
+    // context menu, a file named in the save dialog. The file-access check runs the walk with a
+    // folder for it and proves that this file is all the program wrote.
+    void saveOneTableChosenInTheDialog() {
+        const QString folder = qEnvironmentVariable("NM_MONKEY_SAVE_DIR");
+        if (folder.isEmpty())
+            QSKIP("no folder for a save (NM_MONKEY_SAVE_DIR)");
+        const QString path = folder + QStringLiteral("/table.csv");
+        nm::StringGrid* grid = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = top->findChild<nm::StringGrid*>(); found && !grid)
+                grid = found;
+        QVERIFY(grid);
+        auto* save = grid->findChild<QAction*>(QStringLiteral("SaveCsvCommand"));
+        QVERIFY(save);
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                answered = true;
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        answer.start();
+        MessageRecorder messages;
+        save->trigger();
+        QVERIFY(answered);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.Last()));
+        QVERIFY(QFile::exists(path));
     }
 };
 
