@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -68,7 +69,16 @@ void WrapInScrollArea(QWidget* window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
     window->setMinimumSize(0, 0);
-    window->setMaximumSize(designed);
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    window->setMaximumSize(designed + QSize(bar, bar));
+}
+
+// The scroll area that holds the whole content of a window, if it has one.
+QScrollArea* ContentArea(QWidget* window) {
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        return qobject_cast<QScrollArea*>(main->centralWidget());
+    return window->findChild<QScrollArea*>(QStringLiteral("screenFitArea"),
+                                           Qt::FindDirectChildrenOnly);
 }
 
 bool FittedKind(const QWidget* widget) {
@@ -197,7 +207,18 @@ void FitOnScreen(QWidget* window, bool centre) {
         if (fixed && !window->layout() && !qobject_cast<QMainWindow*>(window))
             WrapInScrollArea(window);
         window->setMinimumSize(window->minimumSize().boundedTo(room));
-        window->resize(size.boundedTo(room));
+        QSize fitted = size.boundedTo(room);
+        // A scroll bar along one side takes room from the other: where the screen has that room,
+        // the window takes it, so that only the side that does not fit scrolls.
+        if (QScrollArea* scroll = ContentArea(window)) {
+            const int bar =
+                scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+            if (size.width() > room.width())
+                fitted.setHeight(std::min(room.height(), size.height() + bar));
+            if (size.height() > room.height())
+                fitted.setWidth(std::min(room.width(), size.width() + bar));
+        }
+        window->resize(fitted);
     }
     QRect frame = window->frameGeometry();
     if (centre)
