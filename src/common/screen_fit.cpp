@@ -336,11 +336,27 @@ void ElasticLayout::Arrange(QWidget* container, QSize designed, QSize actual) {
             placed = QRect(QPoint(mapX(r.left()), mapY(r.top())),
                            QPoint(mapX(r.right() + 1) - 1, mapY(r.bottom() + 1) - 1));
         } else {
-            // A fixed control follows the nearer edge of its container.
+            // A fixed control follows the nearer edge of its container. Held by its left (top)
+            // edge, it moves as far as the growing widgets wholly before it have grown, so one
+            // beside a grid stays where it is, and one after it moves with the grid's far edge.
+            const auto shiftAfter = [&](bool across, int edge) {
+                int shift = 0;
+                for (const Item& other : items) {
+                    if (!other.grows)
+                        continue;
+                    const int end =
+                        across ? other.designed.right() + 1 : other.designed.bottom() + 1;
+                    if (end <= edge)
+                        shift = std::max(shift, (across ? mapX(end) : mapY(end)) - end);
+                }
+                return shift;
+            };
             const bool left = r.left() <= designed.width() - r.right() - 1;
             const bool top = r.top() <= designed.height() - r.bottom() - 1;
-            const int x = left ? mapX(r.left()) : mapX(r.right() + 1) - r.width();
-            const int y = top ? mapY(r.top()) : mapY(r.bottom() + 1) - r.height();
+            const int x =
+                left ? r.left() + shiftAfter(true, r.left()) : mapX(r.right() + 1) - r.width();
+            const int y =
+                top ? r.top() + shiftAfter(false, r.top()) : mapY(r.bottom() + 1) - r.height();
             placed = QRect(QPoint(x, y), r.size());
         }
         if (item.widget->geometry() != placed)

@@ -4,11 +4,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 
 #include "app/window_table.h"
@@ -158,6 +161,52 @@ class ScreenFitTest : public QObject {
             }
         }
         w->hide();
+    }
+
+    // The rules of the growing layout on one container: a grid takes all the room gained, the
+    // fields beside it keep their places, the controls in its far corner move with its far
+    // edges; back at the designed size everything is as designed.
+    void elasticLayoutGrowsTheGridAndMovesItsNeighbours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("designed");
+        QTest::addColumn<QRect>("enlarged");
+        QTest::newRow("a field beside the grid stays")
+            << "Field1" << QRect(10, 10, 100, 20) << QRect(10, 10, 100, 20);
+        QTest::newRow("a field lower beside the grid stays")
+            << "Field2" << QRect(10, 40, 100, 20) << QRect(10, 40, 100, 20);
+        QTest::newRow("the grid takes all the room")
+            << "Grid" << QRect(120, 10, 270, 250) << QRect(120, 10, 370, 350);
+        QTest::newRow("a button under its right edge moves with it")
+            << "Button" << QRect(290, 265, 100, 25) << QRect(390, 365, 100, 25);
+        QTest::newRow("a label at the foot moves down only")
+            << "Label" << QRect(10, 270, 80, 20) << QRect(10, 370, 80, 20);
+    }
+    void elasticLayoutGrowsTheGridAndMovesItsNeighbours() {
+        QFETCH(QString, name);
+        QFETCH(QRect, designed);
+        QFETCH(QRect, enlarged);
+        QWidget container;
+        container.resize(400, 300);
+        const auto place = [&container](QWidget* w, const char* objectName, const QRect& r) {
+            w->setParent(&container);
+            w->setObjectName(QString::fromLatin1(objectName));
+            w->setGeometry(r);
+        };
+        place(new QLineEdit, "Field1", QRect(10, 10, 100, 20));
+        place(new QLineEdit, "Field2", QRect(10, 40, 100, 20));
+        place(new QTableView, "Grid", QRect(120, 10, 270, 250));
+        place(new QPushButton, "Button", QRect(290, 265, 100, 25));
+        place(new QLabel, "Label", QRect(10, 270, 80, 20));
+        nm::ElasticLayout layout(&container, QSize(400, 300));
+        auto* widget = container.findChild<QWidget*>(name);
+        QCOMPARE(widget->geometry(), designed);
+
+        container.resize(500, 400);
+        layout.Apply();
+        QCOMPARE(widget->geometry(), enlarged);
+        container.resize(400, 300);
+        layout.Apply();
+        QCOMPARE(widget->geometry(), designed);
     }
 
     // Enlarged, a window gives the room gained to its grids: all of the height to each grid of
