@@ -13,6 +13,7 @@
 #include "app/help_viewer.h"
 #include "app/splash_window.h"
 #include "app/window_table.h"
+#include "common/screen_fit.h"
 #include "common/shell_services.h"
 #include "common/tab_order.h"
 
@@ -65,6 +66,7 @@ void CreateWindowSet() {
     if (started)
         return;
     started = true;
+    InstallScreenFit();
     CreateSplash();
     Form1->show();
     for (const WindowRow& row : WindowTable())
@@ -77,6 +79,7 @@ void StartWindowSet(const std::function<void()>& splashPainted) {
     if (started)
         return;
     started = true;
+    InstallScreenFit();
     CreateSplash();
     // Nothing else is created before the splash is on the screen: the student sees the program
     // answer at once, and the other windows are built behind it.

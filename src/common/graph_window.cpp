@@ -30,11 +30,13 @@
 #include "common/long_run.h"
 #include "common/menu_commands.h"
 #include "common/numeric_field.h"
+#include "common/screen_fit.h"
 #include "common/table_export.h"
 
 namespace nm {
 namespace {
 
+// Where a graph opens, moved inside the screen when the screen is smaller.
 constexpr QPoint kDesignedPlace(547, 47);
 // Samples evaluated between two looks at the clock while a curve is drawn.
 constexpr std::int64_t kSlice = 16384;
@@ -113,6 +115,7 @@ GraphWindow::GraphWindow(const GraphSetup& setup)
     setObjectName(QString::fromLatin1(setup.objectName));
     setWindowTitle(setup.caption);
     setAttribute(Qt::WA_DeleteOnClose);
+    InstallScreenFit();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     menuBar()->setNativeMenuBar(false);

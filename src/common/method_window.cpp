@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The base of every method window: fixed client area, the common menu commands, closing rule.
+// The base of every method window: a designed client area that scrolls on a small screen and
+// grows with the window, the common menu commands, closing rule.
 #include "common/method_window.h"
 
 #include <QAction>
@@ -9,11 +10,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <vector>
 
 #include "common/handler_guard.h"
 #include "common/menu_commands.h"
 #include "common/message_box.h"
+#include "common/screen_fit.h"
 #include "common/shell_services.h"
 #include "common/window_lookup.h"
 
@@ -67,6 +70,17 @@ class PlainKeyFilter : public QObject {
     std::vector<Entry> entries_;
 };
 
+// The scroll area round a method window's client: it asks for the whole designed client, so the
+// window opens at its designed size wherever the screen has the room.
+class ClientScrollArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return (widget() ? widget()->minimumSize() : QSize()) + QSize(frame, frame);
+    }
+};
+
 } // namespace
 
 void RegisterPlainKeyCommand(QWidget* window, QAction* action) {
@@ -74,26 +88,41 @@ void RegisterPlainKeyCommand(QWidget* window, QAction* action) {
 }
 
 void CentreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    FitOnScreen(window, true);
 }
 
 MethodWindow::MethodWindow(const char* objectName, const QString& caption, QSize clientSize,
                            QWidget* parent)
-    : QMainWindow(parent), client_(new QWidget(this)) {
+    : QMainWindow(parent), client_(new QWidget) {
+    InstallScreenFit();
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // The client keeps its designed size as a minimum: a smaller window scrolls it, a larger one
+    // gives the room gained to its grids.
+    auto* scroll = new ClientScrollArea(this);
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(clientSize);
-    setCentralWidget(client_);
+    client_->setMinimumSize(clientSize);
+    client_->resize(clientSize);
+    scroll->setWidget(client_);
+    setCentralWidget(scroll);
+    new ElasticLayout(client_, clientSize);
     menuBar()->setNativeMenuBar(false);
+}
+
+void MethodWindow::setVisible(bool visible) {
+    // The menu bar is complete only once the window is built, so the designed size is set at
+    // the first show.
+    if (visible && !sized_) {
+        sized_ = true;
+        resize(sizeHint());
+    }
+    QMainWindow::setVisible(visible);
 }
 
 QMenu* MethodWindow::AddMenu(const char* objectName, const QString& caption) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The base of every method window: fixed client area, the common menu commands, closing rule.
+// The base of every method window: a designed client area that scrolls on a small screen and
+// grows with the window, the common menu commands, closing rule.
 #pragma once
 
 #include <QKeySequence>
@@ -111,8 +112,12 @@ class MethodWindow : public QMainWindow {
     MethodWindow(const char* objectName, const QString& caption, QSize clientSize,
                  QWidget* parent = nullptr);
 
-    // The widget that holds the window's controls, of the client size.
+    // The widget that holds the window's controls: of the client size at least, larger when the
+    // window is enlarged (its grids then take the room gained); in a scroll area, so a screen
+    // smaller than the design still reaches every control.
     QWidget* Client() const { return client_; }
+
+    void setVisible(bool visible) override;
 
   protected:
     // Builds the menu bar from its description: the pop-ups in order, then the help pop-up.
@@ -148,13 +153,14 @@ class MethodWindow : public QMainWindow {
 
   private:
     QWidget* client_;
+    bool sized_ = false;
 };
 
 // Lets a menu command with a plain letter key fire while an edit field of its window has the
 // focus (a field would otherwise take the letter as typing).
 void RegisterPlainKeyCommand(QWidget* window, QAction* action);
 
-// Shows a top-level window centred on the screen it would appear on.
+// Places a top-level window centred on the screen it would appear on, made to fit that screen.
 void CentreOnScreen(QWidget* window);
 
 } // namespace nm

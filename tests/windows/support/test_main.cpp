@@ -15,8 +15,10 @@ constexpr int kModalPatienceMs = 3000;
 } // namespace
 
 void PrepareWindowTestProcess() {
+    // A screen that holds every window at its designed size (the offscreen default, 800 x 600,
+    // would have the larger ones fitted to it).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral(NM_TEST_PLATFORM));
 }
 
 int RunWindowTest(QObject* test, int argc, char** argv) {
