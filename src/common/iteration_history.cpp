@@ -578,19 +578,22 @@ void IterationHistoryWindow::RefreshPlot() {
         minY -= 0.5;
         maxY += 0.5;
     }
-    axisX_->setRange(minX, maxX);
-    // Whole iterations along n, at most about ten labels.
-    axisX_->setTickType(QValueAxis::TicksDynamic);
-    axisX_->setTickAnchor(0.0);
-    axisX_->setTickInterval(std::max(1.0, std::ceil((maxX - minX) / 10.0)));
-    // Whole powers of ten on the vertical axis, at most about six of them: the plot shares the
-    // window with the tables and its labels must stay readable on a projector.
+    // Whole iterations along n, at most about ten labels; whole powers of ten upwards, at most
+    // about six: the plot shares the window with the tables and must stay readable on a
+    // projector. The axes count their ticks while range and interval change, since a dynamic
+    // axis makes a label for every tick at once: the range of a run of 10⁵ rows over the last
+    // run's interval of 1, or a short run's interval over a long run's range, would make 10⁵.
     const double low = std::floor(minY);
     const double high = std::ceil(maxY);
-    axisY_->setRange(low, high);
-    axisY_->setTickType(QValueAxis::TicksDynamic);
-    axisY_->setTickAnchor(0.0);
-    axisY_->setTickInterval(std::max(1.0, std::ceil((high - low) / 5.0)));
+    const auto setAxis = [](QValueAxis* axis, double from, double to, double interval) {
+        axis->setTickType(QValueAxis::TicksFixed);
+        axis->setRange(from, to);
+        axis->setTickAnchor(0.0);
+        axis->setTickInterval(interval);
+        axis->setTickType(QValueAxis::TicksDynamic);
+    };
+    setAxis(axisX_, minX, maxX, std::max(1.0, std::ceil((maxX - minX) / 10.0)));
+    setAxis(axisY_, low, high, std::max(1.0, std::ceil((high - low) / 5.0)));
 }
 
 } // namespace nm

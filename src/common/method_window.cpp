@@ -178,43 +178,62 @@ namespace menu {
 
 MenuItem Command(const char* name, const QString& caption, const QKeySequence& key,
                  std::function<void()> handler) {
-    return {.kind = MenuItem::Kind::Command,
-            .name = name,
-            .caption = caption,
-            .key = key,
-            .handler = std::move(handler)};
+    MenuItem item;
+    item.name = name;
+    item.caption = caption;
+    item.key = key;
+    item.handler = std::move(handler);
+    return item;
 }
 
 MenuItem Return(const char* name, const QString& caption, const QKeySequence& key,
                 MenuWindow target) {
-    return {.kind = MenuItem::Kind::Return,
-            .name = name,
-            .caption = caption,
-            .key = key,
-            .target = target};
+    MenuItem item;
+    item.kind = MenuItem::Kind::Return;
+    item.name = name;
+    item.caption = caption;
+    item.key = key;
+    item.target = target;
+    return item;
 }
 
 MenuItem Separator(const char* name) {
-    return {.kind = MenuItem::Kind::Separator, .name = name};
+    MenuItem item;
+    item.kind = MenuItem::Kind::Separator;
+    item.name = name;
+    return item;
 }
 
 MenuItem Exit(const char* name, const QString& caption) {
-    return {.kind = MenuItem::Kind::Exit, .name = name, .caption = caption};
+    MenuItem item;
+    item.kind = MenuItem::Kind::Exit;
+    item.name = name;
+    item.caption = caption;
+    return item;
 }
 
 MenuItem CloseWindow(const char* name, const QString& caption) {
-    return {.kind = MenuItem::Kind::CloseWindow, .name = name, .caption = caption};
+    MenuItem item;
+    item.kind = MenuItem::Kind::CloseWindow;
+    item.name = name;
+    item.caption = caption;
+    return item;
 }
 
 MenuItem Submenu(const char* name, const QString& caption, std::vector<MenuItem> entries) {
-    return {.kind = MenuItem::Kind::Submenu,
-            .name = name,
-            .caption = caption,
-            .entries = std::move(entries)};
+    MenuItem item;
+    item.kind = MenuItem::Kind::Submenu;
+    item.name = name;
+    item.caption = caption;
+    item.entries = std::move(entries);
+    return item;
 }
 
 MenuItem OwnCommands(std::function<void(QMenu*)> add) {
-    return {.kind = MenuItem::Kind::Own, .addOwn = std::move(add)};
+    MenuItem item;
+    item.kind = MenuItem::Kind::Own;
+    item.addOwn = std::move(add);
+    return item;
 }
 
 } // namespace menu

@@ -251,11 +251,11 @@ class HistoryWindowsTest : public QObject {
         panel->Parameter(0)->setText(QStringLiteral("0"));
         panel->Parameter(1)->setText(QStringLiteral("-1"));
         panel->Parameter(2)->setText(QStringLiteral("0"));
-        Form39->CheckBox1->setChecked(true);
+        Widget<QCheckBox>(Form39, "CheckBox1")->setChecked(true);
         Edit(Form39, "Edit5")->setText(QStringLiteral("5"));
-        Form39->CheckBox2->setChecked(true);
+        Widget<QCheckBox>(Form39, "CheckBox2")->setChecked(true);
         Edit(Form39, "Edit6")->setText(QStringLiteral("0,000001"));
-        Form39->Button1->click();
+        Widget<QPushButton>(Form39, "Button1")->click();
         QVERIFY2(recorder_->messages.isEmpty(), qPrintable(recorder_->Last()));
         IterationHistoryWindow* history = Form39->History();
         const QAbstractItemModel* ratios = history->RatioTable()->model();
@@ -272,7 +272,7 @@ class HistoryWindowsTest : public QObject {
         QVERIFY2(qAbs(last(1) - 16.0) < 0.2, qPrintable(QString::number(last(1))));
         // The history's rows are the diagonal the grid shows.
         const QAbstractItemModel* rows = history->Table()->model();
-        const StringGrid* grid = Form39->StringGrid1;
+        const StringGrid* grid = Widget<nm::StringGrid>(Form39, "StringGrid1");
         QCOMPARE(rows->rowCount(), grid->rowCount() - 1);
         for (int r = 1; r < grid->rowCount(); ++r)
             QCOMPARE(Cell(rows, r - 1, 1), grid->Text(r, r));
@@ -303,7 +303,7 @@ class HistoryWindowsTest : public QObject {
     // A table written as CSV reads back as the texts the grid shows, headers included.
     void gridCsvReadsBackAsShown() {
         Form39->show();
-        const StringGrid* grid = Form39->StringGrid1;
+        const StringGrid* grid = Widget<nm::StringGrid>(Form39, "StringGrid1");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("romberg.csv"));
         QCOMPARE(WriteCsvFile(path, ViewTexts(*grid)), QString());
