@@ -13,6 +13,7 @@
 #include "common/window_lookup.h"
 #include "fitting/cubic_spline_window.h"
 #include "fitting/fitting_windows.h"
+#include "support/entry_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -31,16 +32,11 @@ const QString kOrderText = QStringLiteral(
     "Για τα σημεία (χ0,y0),(χ1,y1),...,(χΝ,yΝ) \nπρέπει να ισχύει χ0<χ1<χ2<...<χΝ-1<χΝ.");
 
 void AcceptCount(const QString& count) {
-    Widget<QLineEdit>(Form30, "Edit25")->setText(count);
-    Widget<QPushButton>(Form30, "BitBtn1")->click();
+    AcceptPointCount(Form30, "Edit25", "BitBtn1", count);
 }
 
 void Enter(const QStringList& xs, const QStringList& ys) {
-    AcceptCount(QString::number(xs.size()));
-    for (int i = 0; i < xs.size(); ++i) {
-        Form30->PointX(i)->setText(xs[i]);
-        Form30->PointY(i)->setText(ys[i]);
-    }
+    EnterPoints(Form30, "Edit25", "BitBtn1", xs, ys);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/lagrange_graph_window.h"
 #include "fitting/lagrange_window.h"
+#include "support/entry_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -39,16 +40,11 @@ const QString kRepeatedText =
     QStringLiteral("Πολλαπλά ορισμένη τετμημένη.\nΗ συνάρτηση δεν ορίζεται.");
 
 void AcceptCount(const QString& count) {
-    Widget<QLineEdit>(Form18, "Edit25")->setText(count);
-    Widget<QPushButton>(Form18, "BitBtn1")->click();
+    AcceptPointCount(Form18, "Edit25", "BitBtn1", count);
 }
 
 void Enter(const QStringList& xs, const QStringList& ys) {
-    AcceptCount(QString::number(xs.size()));
-    for (int i = 0; i < xs.size(); ++i) {
-        Form18->PointX(i)->setText(xs[i]);
-        Form18->PointY(i)->setText(ys[i]);
-    }
+    EnterPoints(Form18, "Edit25", "BitBtn1", xs, ys);
 }
 
 void Run(const QStringList& xs, const QStringList& ys) {

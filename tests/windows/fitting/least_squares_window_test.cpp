@@ -20,6 +20,7 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/least_squares_graph_window.h"
 #include "fitting/least_squares_window.h"
+#include "support/entry_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -28,22 +29,13 @@ using namespace nm;
 
 namespace {
 
-QLineEdit* Field(const QString& name) {
-    return Child<QLineEdit>(Form16, name.toLatin1().constData());
-}
-
 void AcceptCount(const QString& count) {
-    Widget<QLineEdit>(Form16, "Edit1")->setText(count);
-    Widget<QPushButton>(Form16, "BitBtn1")->click();
+    AcceptPointCount(Form16, "Edit1", "BitBtn1", count);
 }
 
 // Accepts the count of the points, types them and runs.
 void Run(const QStringList& xs, const QStringList& ys) {
-    AcceptCount(QString::number(xs.size()));
-    for (int i = 0; i < xs.size(); ++i) {
-        Field(QStringLiteral("X%1").arg(i + 1))->setText(xs[i]);
-        Field(QStringLiteral("Y%1").arg(i + 1))->setText(ys[i]);
-    }
+    EnterPoints(Form16, "Edit1", "BitBtn1", xs, ys);
     Widget<QPushButton>(Form16, "BitBtn2")->click();
 }
 

@@ -20,6 +20,7 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/newton_interpolation_graph_window.h"
 #include "fitting/newton_interpolation_window.h"
+#include "support/entry_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -44,10 +45,7 @@ void TypeCount(const QString& count) {
 void Enter(const QStringList& xs, const QStringList& ys) {
     TypeCount(QString::number(xs.size()));
     Widget<QPushButton>(Form19, "Button2")->click();
-    for (int i = 0; i < xs.size(); ++i) {
-        Form19->PointX(i)->setText(xs[i]);
-        Form19->PointY(i)->setText(ys[i]);
-    }
+    TypePoints(Form19, xs, ys);
 }
 
 void Run(const QStringList& xs, const QStringList& ys) {

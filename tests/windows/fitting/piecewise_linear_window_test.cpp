@@ -18,6 +18,7 @@
 #include "fitting/fitting_windows.h"
 #include "fitting/piecewise_linear_graph_window.h"
 #include "fitting/piecewise_linear_window.h"
+#include "support/entry_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -36,16 +37,11 @@ const QString kOrderText = QStringLiteral(
     "Για τα σημεία (χ0,y0),(χ1,y1),...,(χΝ,yΝ) \nπρέπει να ισχύει χ0<χ1<χ2<...<χΝ-1<χΝ.");
 
 void AcceptCount(const QString& count) {
-    Widget<QLineEdit>(Form29, "Edit25")->setText(count);
-    Widget<QPushButton>(Form29, "BitBtn1")->click();
+    AcceptPointCount(Form29, "Edit25", "BitBtn1", count);
 }
 
 void Enter(const QStringList& xs, const QStringList& ys) {
-    AcceptCount(QString::number(xs.size()));
-    for (int i = 0; i < xs.size(); ++i) {
-        Form29->PointX(i)->setText(xs[i]);
-        Form29->PointY(i)->setText(ys[i]);
-    }
+    EnterPoints(Form29, "Edit25", "BitBtn1", xs, ys);
 }
 
 QStringList SegmentTexts(int count) {

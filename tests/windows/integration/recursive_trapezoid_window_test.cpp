@@ -19,6 +19,7 @@
 #include "integration/integrand_panel.h"
 #include "integration/integration_windows.h"
 #include "integration/recursive_trapezoid_window.h"
+#include "support/entry_test_support.h"
 #include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
@@ -42,10 +43,8 @@ StringGrid* Grid() {
 }
 
 void ChooseIntegrand(int k) {
-    while (Form40->Panel()->Selected() > 1)
-        Child<QToolButton>(Form40, "CSpinButton1Up")->click();
-    for (int i = 1; i < k; ++i)
-        Child<QToolButton>(Form40, "CSpinButton1Down")->click();
+    ::ChooseIntegrand(
+        Form40, [] { return Form40->Panel()->Selected(); }, k);
 }
 
 // The window activation arrives as a window-system event; it is handled before going on.

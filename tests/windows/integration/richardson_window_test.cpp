@@ -17,6 +17,7 @@
 #include "integration/function_selector.h"
 #include "integration/integration_windows.h"
 #include "integration/richardson_window.h"
+#include "support/entry_test_support.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
 
@@ -42,10 +43,8 @@ void Down() {
     Child<QToolButton>(Form41, "CSpinButton1Down")->click();
 }
 void ChooseFunction(int k) {
-    while (Form41->Selector()->Selected() > 1)
-        Up();
-    for (int i = 1; i < k; ++i)
-        Down();
+    ChooseIntegrand(
+        Form41, [] { return Form41->Selector()->Selected(); }, k);
 }
 
 // x (or p), q, ε_a, ε_r.

@@ -21,6 +21,7 @@
 #include "integration/integrand_panel.h"
 #include "integration/integration_windows.h"
 #include "integration/romberg_window.h"
+#include "support/entry_test_support.h"
 #include "support/modal_watchdog.h"
 #include "support/test_main.h"
 #include "support/window_test_support.h"
@@ -47,10 +48,8 @@ StringGrid* Grid() {
 
 // Steps the spin button from integrand 1 to k, as a student does.
 void ChooseIntegrand(int k) {
-    while (Form39->Panel()->Selected() > 1)
-        Child<QToolButton>(Form39, "CSpinButton1Up")->click();
-    for (int i = 1; i < k; ++i)
-        Child<QToolButton>(Form39, "CSpinButton1Down")->click();
+    ::ChooseIntegrand(
+        Form39, [] { return Form39->Panel()->Selected(); }, k);
 }
 
 // The stopping fields as a student fills them: each check box ticked, then its field typed.
