@@ -126,10 +126,9 @@ class MenuTest : public QObject {
         qsizetype first = 0;
         while (first < shown.size() && first < table.size() && shown[first] == table[first])
             ++first;
-        QVERIFY2(shown == table,
-                 qPrintable(QStringLiteral("line %1: shown \"%2\", table \"%3\"")
-                                .arg(first + 1)
-                                .arg(shown.value(first), table.value(first))));
+        QVERIFY2(shown == table, qPrintable(QStringLiteral("line %1: shown \"%2\", table \"%3\"")
+                                                .arg(first + 1)
+                                                .arg(shown.value(first), table.value(first))));
     }
 
     // F1 and Ctrl+F1 of a method window open pages its row in the window table lists, and every
