@@ -438,10 +438,14 @@ void IterationHistoryWindow::Open() {
 }
 
 QAction* IterationHistoryWindow::CreateCommand(QObject* parent) {
+    return CreateCommand(parent, [this] { Open(); });
+}
+
+QAction* IterationHistoryWindow::CreateCommand(QObject* parent, std::function<void()> open) {
     auto* action = new QAction(QStringLiteral("Ιστορικό επαναλήψεων"), parent);
     action->setObjectName(QStringLiteral("HistoryCommand"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(action, &QAction::triggered, this, &IterationHistoryWindow::Open);
+    connect(action, &QAction::triggered, parent, std::move(open));
     return action;
 }
 

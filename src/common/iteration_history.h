@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ class IterationHistoryWindow : public QMainWindow {
     // The "Ιστορικό επαναλήψεων" command (Ctrl+H) for a method window's "Μέθοδος" menu: it opens
     // this window. The action belongs to the parent given.
     QAction* CreateCommand(QObject* parent);
+    // The same command for a window that makes its history only when first asked: `open` makes
+    // it and opens it. One caption, name and key for every method window.
+    static QAction* CreateCommand(QObject* parent, std::function<void()> open);
 
   private:
     void ScheduleRefresh();

@@ -128,8 +128,8 @@ RootWindow::RootWindow(const RootWindowSetup& setup, QWidget* parent)
             // Made here rather than by the history window, which is made only when first
             // opened: four charts nobody asked for would slow the start-up.
             historyItem_ =
-                AddCommand(method, "HistoryCommand", QStringLiteral("Ιστορικό επαναλήψεων"),
-                           QKeySequence(Qt::CTRL | Qt::Key_H), [this] { History()->Open(); });
+                IterationHistoryWindow::CreateCommand(this, [this] { History()->Open(); });
+            method->addAction(historyItem_);
         });
     N8 = findChild<QAction*>(QStringLiteral("N8"));
     N4 = findChild<QAction*>(QStringLiteral("N4"));
